@@ -1,0 +1,75 @@
+// The display-access library: enumerates connected displays, reads their
+// 256 EDID bytes, writes to their EDID memory over DDC/I2C and derives a few
+// texts from an EDID. Every function returns an unsigned 32-bit status code,
+// 0 for success.
+#ifndef LUMBRA_H
+#define LUMBRA_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(__GNUC__)
+#define LUMBRA_API __attribute__((visibility("default")))
+#else
+#define LUMBRA_API
+#endif
+
+typedef uint32_t lumbra_result;
+typedef uint32_t lumbra_handle;
+
+enum {
+    LUMBRA_OK                     = 0x00000000u,
+    LUMBRA_DRIVER_NOT_AVAILABLE   = 0x60000001u,
+    LUMBRA_DRIVER_INSTALL_FAILED  = 0x70000001u,
+    LUMBRA_DRIVER_UNINSTALL_FAILED = 0x70000002u,
+    LUMBRA_DRIVER_START_FAILED    = 0x70000003u,
+    LUMBRA_DRIVER_STOP_FAILED     = 0x70000004u,
+    LUMBRA_DRIVER_NOT_INSTALLED   = 0x70000005u,
+    LUMBRA_DRIVER_OPEN_FAILED     = 0x70000006u,
+    LUMBRA_DRIVER_NOT_OPEN        = 0x70000007u,
+    LUMBRA_INVALID_PARAMETER      = 0x70000010u,
+    LUMBRA_I2C_READ_ERROR         = 0x70000011u,
+    LUMBRA_I2C_WRITE_ERROR        = 0x70000012u,
+    LUMBRA_INVALID_EDID           = 0x70000013u,
+    LUMBRA_INVALID_I2C_ADDRESS    = 0x70000014u,
+    LUMBRA_READ_CAPABILITY_FAULT  = 0x70000015u,
+    LUMBRA_NO_MORE_DEVICES        = 0x70000016u,
+    LUMBRA_ENUM_NOT_STARTED       = 0x70000017u,
+    LUMBRA_INVALID_DEVICE         = 0x70000018u,
+    LUMBRA_BUFFER_TOO_SMALL       = 0x70000019u,
+    LUMBRA_BAD_INSTRUCTION        = 0x7000001Au,
+    LUMBRA_UNKNOWN_ERROR          = 0x7000001Bu,
+    LUMBRA_NO_PCI_MODE            = 0x7000001Cu,
+    LUMBRA_UNKNOWN_OPTION         = 0x7000001Du,
+    LUMBRA_DATA_NOT_FOUND         = 0x7000001Eu
+};
+
+/* The only I2C address the library writes to: the EDID memory. */
+#define LUMBRA_EDID_ADDRESS 0x50u
+
+/* Option numbers of GetEDIDOption. */
+enum {
+    LUMBRA_OPTION_HRESOLUTION  = 3,
+    LUMBRA_OPTION_VRESOLUTION  = 4,
+    LUMBRA_OPTION_SERIALNUMBER = 5,
+    LUMBRA_OPTION_PRODUCTCODE  = 6
+};
+
+LUMBRA_API lumbra_result InitLumbra(void);
+LUMBRA_API lumbra_result EnumGetFirst(lumbra_handle *handle);
+LUMBRA_API lumbra_result EnumGetNext(lumbra_handle *handle);
+LUMBRA_API lumbra_result ReadEDID256(lumbra_handle handle, uint8_t *buffer);
+LUMBRA_API lumbra_result WriteI2CBuf(lumbra_handle handle, uint32_t address, const uint8_t *buffer,
+                                     uint32_t length, uint32_t flags);
+LUMBRA_API lumbra_result GetEDIDOption(const uint8_t *edid, uint32_t option, char *text, uint32_t size);
+LUMBRA_API lumbra_result InstallDriver(uint32_t mode, uint32_t start);
+LUMBRA_API lumbra_result UninstallDriver(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,31 @@
+#ifndef EXCEPTION_H
+#define EXCEPTION_H
+
+#include <QString>
+#include <QWidget>
+
+class velquin;
+
+// The program's message box and its only exception type: constructing it
+// shows a modal box at once; the object is then thrown to leave the failed
+// operation. The widget itself is never shown.
+class exception : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The code box for a result of the display-access library.
+    explicit exception(unsigned code);
+    // The text box: kind 1 warning, 2 error, any other value a Yes/No question.
+    exception(const QString &text, const QString &info, int kind, velquin *window);
+    // Throwing copies by value: a fresh widget base, the same answer.
+    exception(const exception &other);
+
+    int answer() const;
+    static void errortext(unsigned code, QString &text);
+
+private:
+    int answervalue = 0;
+};
+
+#endif

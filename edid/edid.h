@@ -1,0 +1,108 @@
+#ifndef EDID_H
+#define EDID_H
+
+#include "extensionrecords.h"
+#include "timingrecord.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The decoder of one 256-byte EDID (base block and one extension block).
+// Everything is decoded in the constructor; afterwards the object only reads.
+// Each section decoder lives in a source file of its own.
+class edid : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int size = 256;
+    static constexpr int extensionflag = 126; // number of extension blocks
+
+    explicit edid(const unsigned char *data);
+    ~edid() override;
+
+    edid(const edid &) = delete;
+    edid &operator=(const edid &) = delete;
+
+    void rawdata(char *out) const;
+    bool hasextension() const;
+    QStringList hextexts() const;
+    QStringList reportlines() const;
+    void displayname(QString &out) const;
+    void textreport(QStringList &out) const;
+
+    static QString padzeros(const QString &text, int width);
+
+    // The byte as 8 base-2 characters, character 0 = bit 7.
+    QString bits(int offset) const;
+    // Field of n bits of byte `offset`, starting at bit character k (0 = bit 7).
+    int bitfield(int offset, int k, int n) const;
+    // Whether bit b (7 = most significant) of byte `offset` is set.
+    bool bit(int offset, int b) const;
+
+    enum timinglevel { base, extension };
+
+    // frame
+    unsigned char raw[size] = {};
+    QStringList hexlist;
+    QStringList lines;
+
+    // identification and basic display parameters (identification.cpp, basicparameters.cpp)
+    QString versiontext;
+    QString manufacturer;
+    QString productcode;
+    QString serialnumber;
+    int yearvalue = 0;
+    QString signalinterface;
+    QStringList supporttexts;
+    QStringList activetexts;
+    QStringList featuretexts;
+    bool preferredtiming = false;
+    // -- further members of identification and basic parameters go here
+
+    // established and standard timings (establishedtimings.cpp, standardtimings.cpp)
+    bool interlacedmode = false;
+    int stdtimingcount = 0;
+    QStringList aspecttexts;
+    // -- further members of the timings go here
+
+    // detailed timing descriptors (detailedtimings.cpp)
+    int timingcount = 0;
+    QList<timingrecord *> basetimings;
+    QList<timingrecord *> extensiontimings;
+    // -- further members of the detailed timings go here
+
+    // display descriptors and range limits (descriptors.cpp, rangelimits.cpp)
+    // -- members of the descriptors go here
+
+    // extension block (extension.cpp)
+    QString cearevision;
+    QList<videodescriptor *> videodescriptors;
+    QList<audiodescriptor *> audiodescriptors;
+    int speakerposition = 0;
+    // -- further members of the extension block go here
+
+private:
+    // section decoders, run by the constructor in this order
+    void decodeversion();
+    void decodevendor();
+    void decodevideoinput();
+    void decodescreen();
+    void decodegamma();
+    void decodefeatures();
+    void decodecolour();
+    void decodeestablished();
+    void decodestandard();
+    void decodedescriptors();
+    void decodeextension();
+
+    // helpers of the section decoders
+    void decodetiming(int offset, timinglevel level);
+    void decodeextensiontimings(int start);
+    void decoderangelimits(int offset);
+    // -- further private helpers of the sections go here
+};
+
+#endif

@@ -1,0 +1,10 @@
+#include "edid.h"
+
+void edid::decodeversion()
+{
+}
+
+void edid::decodevendor()
+{
+}
+

@@ -1,0 +1,6 @@
+#include "edid.h"
+
+void edid::decoderangelimits(int offset)
+{
+    Q_UNUSED(offset);
+}

@@ -1,0 +1,6 @@
+#include "edid.h"
+
+void edid::decodestandard()
+{
+}
+

@@ -1,0 +1,71 @@
+#ifndef EDIDFIXTURE_H
+#define EDIDFIXTURE_H
+
+#include "edid.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+// Small EDIDs built in the tests: a template base block, changed byte by byte.
+namespace fixture {
+
+using bytes = std::array<unsigned char, 256>;
+
+// EDID 1.3, header set, every other byte 0 (no extension).
+inline bytes base()
+{
+    bytes b{};
+    const unsigned char header[8] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+    for (int i = 0; i < 8; ++i)
+        b[i] = header[i];
+    b[18] = 1;
+    b[19] = 3;
+    return b;
+}
+
+// The template with (offset, value) pairs applied.
+inline bytes with(std::initializer_list<std::pair<int, int>> changes, bytes b = base())
+{
+    for (const auto &change : changes)
+        b[change.first] = static_cast<unsigned char>(change.second);
+    return b;
+}
+
+inline std::unique_ptr<edid> decode(const bytes &b)
+{
+    return std::make_unique<edid>(b.data());
+}
+
+// A file of the shared corpus, padded with zeros or cut to 256 bytes.
+inline bytes corpusfile(const QString &relativepath)
+{
+    bytes b{};
+    QFile file(QStringLiteral(VELQUIN_SHARED_DIR "/corpus/") + relativepath);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray data = file.read(256);
+        for (int i = 0; i < data.size(); ++i)
+            b[i] = static_cast<unsigned char>(data[i]);
+    }
+    return b;
+}
+
+// The lines of a report that start with `prefix` (blanks included).
+inline QStringList linesstartingwith(const QStringList &lines, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &line : lines)
+        if (line.startsWith(prefix))
+            found.append(line);
+    return found;
+}
+
+} // namespace fixture
+
+#endif
