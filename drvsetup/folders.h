@@ -1,0 +1,23 @@
+// The folders drvsetup copies from and into.
+#ifndef DRVSETUP_FOLDERS_H
+#define DRVSETUP_FOLDERS_H
+
+#include <string>
+
+namespace drvsetup {
+
+struct folders
+{
+    std::string application;  // where drvsetup and the files it installs lie; empty when unknown
+    std::string library;      // the library goes into the linker's path
+    std::string modules;      // modules loaded at boot
+    std::string rules;        // udev rules
+};
+
+// Every path ends with "/". The targets are prefixed by destdir when it is
+// not empty, so packaging and tests can install into a staging folder.
+folders findfolders(const char *destdir);
+
+}
+
+#endif
