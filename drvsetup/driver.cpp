@@ -17,7 +17,11 @@ typedef std::uint32_t uninstallfunction(void);
 class library
 {
 public:
-    library() : handle(dlopen("liblumbra.so", RTLD_NOW | RTLD_LOCAL)) {}
+    explicit library(const std::string &applicationfolder) : handle(dlopen(name, flags))
+    {
+        if (!handle && !applicationfolder.empty())
+            handle = dlopen((applicationfolder + name).c_str(), flags);
+    }
     ~library()
     {
         if (handle)
@@ -33,21 +37,23 @@ public:
     }
 
 private:
+    static constexpr const char *name = "liblumbra.so";
+    static constexpr int flags = RTLD_NOW | RTLD_LOCAL;
     void *handle;
 };
 
 }
 
-void installdriver()
+void installdriver(const std::string &applicationfolder)
 {
-    const library lumbra;
+    const library lumbra(applicationfolder);
     if (installfunction *install = lumbra.find<installfunction>("InstallDriver"))
         install(0, 1);
 }
 
-void uninstalldriver()
+void uninstalldriver(const std::string &applicationfolder)
 {
-    const library lumbra;
+    const library lumbra(applicationfolder);
     if (uninstallfunction *uninstall = lumbra.find<uninstallfunction>("UninstallDriver"))
         uninstall();
 }

@@ -35,7 +35,7 @@ void install(const drvsetup::options &chosen, const drvsetup::folders &where)
         for (const installedfile &file : installedfiles)
             drvsetup::installfile(where.application + file.name, where.*file.target, file.name, file.mode);
     }
-    drvsetup::installdriver();
+    drvsetup::installdriver(where.application);
     if (chosen.registration)
         drvsetup::registerfiles();
 }
@@ -44,7 +44,7 @@ void install(const drvsetup::options &chosen, const drvsetup::folders &where)
 // refreshed after the files are gone, so unregistering comes last.
 void uninstall(const drvsetup::options &chosen, const drvsetup::folders &where)
 {
-    drvsetup::uninstalldriver();
+    drvsetup::uninstalldriver(where.application);
     if (chosen.files) {
         for (const installedfile &file : installedfiles)
             drvsetup::removefile(where.*file.target, file.name);

@@ -363,7 +363,7 @@ void tst_drvsetup::library_data()
     // Without the library the other steps still run and the exit code stays 0.
     QTest::newRow("install, missing") << QStringList() << false << false << registration(2, true);
     QTest::newRow("uninstall, missing") << words("-u") << false << false << registration(0, false);
-    // Before ldconfig has run a first install finds the library beside drvsetup.
+    // Before ldconfig has run, a first install finds the library beside drvsetup.
     QTest::newRow("install, beside drvsetup only") << QStringList() << true << false << fullinstall;
     QTest::newRow("uninstall, beside drvsetup only") << words("-u") << true << false << fulluninstall;
 }
