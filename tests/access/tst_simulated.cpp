@@ -23,6 +23,7 @@ private slots:
     void manydisplays();
     void missingfolder();
     void driverlog();
+    void samplesfolder();
 };
 
 void tst_simulated::calls_data()
@@ -377,6 +378,23 @@ void tst_simulated::driverlog()
     // the log is no display
     lumbra_handle handle = 0;
     QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_NO_MORE_DEVICES));
+}
+
+void tst_simulated::samplesfolder()
+{
+    // The shipped samples: four displays with valid headers, nothing written back.
+    qputenv("LUMBRA_SIMULATION", VELQUIN_SOURCE_DIR "/samples/displays");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    int count = 0;
+    lumbra_handle handle = 0;
+    for (lumbra_result result = EnumGetFirst(&handle); result == LUMBRA_OK; result = EnumGetNext(&handle)) {
+        QByteArray bytes;
+        QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+        QCOMPARE(bytes.left(8).toHex(), QByteArray("00ffffffffffff00"));
+        ++count;
+    }
+    qunsetenv("LUMBRA_SIMULATION");
+    QCOMPARE(count, 4);
 }
 
 QTEST_APPLESS_MAIN(tst_simulated)
