@@ -49,10 +49,12 @@ void edid::decodescreen()
 
     if (raw[revisionbyte] < 4) {
         lines.append(tr("  Screen Size"));
+        // One size of 0 makes both unknown: the other may then hold a ratio, not centimetres.
         const bool known = h != 0 && v != 0;
-        const QString undefined = known ? QString() : tr("undefined");
-        lines.append(tr("   Horizontal Screen Size\t%1\t21,1").arg(known ? centimetres(h) : undefined));
-        lines.append(tr("   Vertical Screen Size\t%1\t22,1").arg(known ? centimetres(v) : undefined));
+        const QString horizontal = known ? centimetres(h) : tr("undefined");
+        const QString vertical = known ? centimetres(v) : horizontal;
+        lines.append(tr("   Horizontal Screen Size\t%1\t21,1").arg(horizontal));
+        lines.append(tr("   Vertical Screen Size\t%1\t22,1").arg(vertical));
     } else {
         lines.append(tr("  Screen Size & Aspect Ratio"));
         QString ratio;
