@@ -66,6 +66,52 @@ inline QStringList linesstartingwith(const QStringList &lines, const QString &pr
     return found;
 }
 
+// The template with `values` written to consecutive bytes from `offset`.
+inline bytes sequence(int offset, std::initializer_list<int> values, bytes b = base())
+{
+    for (const int value : values)
+        b[offset++] = static_cast<unsigned char>(value);
+    return b;
+}
+
+inline QByteArray bytearray(const bytes &b)
+{
+    return QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size()));
+}
+
+inline std::unique_ptr<edid> decode(const QByteArray &data)
+{
+    bytes b{};
+    for (int i = 0; i < data.size() && i < 256; ++i)
+        b[i] = static_cast<unsigned char>(data[i]);
+    return decode(b);
+}
+
+// Number of leading blanks: the depth of a report line.
+inline int depth(const QString &line)
+{
+    int d = 0;
+    while (d < line.size() && line.at(d) == QLatin1Char(' '))
+        ++d;
+    return d;
+}
+
+// The display descriptors of the base block: every "   Display Descriptor"
+// line with the lines below it, without the detailed timings between them.
+inline QStringList displaydescriptorlines(const QStringList &lines)
+{
+    QStringList found;
+    bool inside = false;
+    for (const QString &line : lines) {
+        const int d = depth(line);
+        if (d <= 3)
+            inside = d == 3 && line.startsWith(QLatin1String("   Display Descriptor "));
+        if (inside)
+            found.append(line);
+    }
+    return found;
+}
+
 } // namespace fixture
 
 #endif
