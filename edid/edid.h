@@ -76,6 +76,20 @@ public:
 
     // display descriptors and range limits (descriptors.cpp, rangelimits.cpp)
     // -- members of the descriptors go here
+private:
+    // Numbers the additional colour points over all 0xFB descriptors of one walk.
+    int colourpointcount = 0;
+
+    QString supportword(bool set) const;
+    void decodetextdescriptor(int offset, unsigned char tag);
+    void decodecolourpoints(int offset);
+    void decodeadditionalstandard(int offset);
+    void decodecvtcodes(int offset);
+    void decodeestablished3(int offset);
+    void decodesecondarygtf(int offset);
+    void decodecvtsupport(int offset);
+
+public:
 
     // extension block (extension.cpp)
     QString cearevision;
