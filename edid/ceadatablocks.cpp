@@ -128,8 +128,11 @@ void edid::decodedatablocks(int end)
 
 void edid::decodeaudioblock(int p, int length)
 {
-    if (audiodescriptors.isEmpty())
+    // One title over all audio blocks, also when the first one holds no descriptor.
+    if (!audiotitle) {
         lines.append(tr("  Audio Data Blocks"));
+        audiotitle = true;
+    }
     // A length that is not a multiple of 3 still takes a whole last
     // descriptor, but only one whose three bytes lie within the EDID.
     for (int s = p + 1; s - 1 - p < length && s + 2 < size; s += 3) {

@@ -99,6 +99,8 @@ public:
     // -- further members of the extension block go here
 
 private:
+    bool audiotitle = false; // the audio blocks' title line is written once per extension
+
     // helpers of the extension block (extension.cpp, ceadatablocks.cpp)
     QString supporttext(bool set) const;
     void decodecapabilities();
