@@ -69,7 +69,7 @@ public:
     // -- further members of the timings go here
 
     // detailed timing descriptors (detailedtimings.cpp)
-    int timingcount = 0;
+    int timingcount = 1; // number of the next decoded descriptor
     QList<timingrecord *> basetimings;
     QList<timingrecord *> extensiontimings;
     // -- further members of the detailed timings go here
@@ -97,6 +97,18 @@ public:
     QList<audiodescriptor *> audiodescriptors;
     int speakerposition = 0;
     // -- further members of the extension block go here
+
+private:
+    bool audiotitle = false; // the audio blocks' title line is written once per extension
+
+    // helpers of the extension block (extension.cpp, ceadatablocks.cpp)
+    QString supporttext(bool set) const;
+    void decodecapabilities();
+    void decodedatablocks(int end);
+    void decodeaudioblock(int p, int length);
+    void decodevideoblock(int p, int length);
+    void decodevendorblock(int p, int length);
+    void decodespeakerblock(int p);
 
 private:
     // section decoders, run by the constructor in this order
