@@ -35,6 +35,7 @@ public:
 
     static QString padzeros(const QString &text, int width);
 
+    // Bit helpers of the sections; an offset outside the 256 bytes reads as 0.
     // The byte as 8 base-2 characters, character 0 = bit 7.
     QString bits(int offset) const;
     // Field of n bits of byte `offset`, starting at bit character k (0 = bit 7).
