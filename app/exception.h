@@ -4,8 +4,6 @@
 #include <QString>
 #include <QWidget>
 
-class velquin;
-
 // The program's message box and its only exception type: constructing it
 // shows a modal box at once; the object is then thrown to leave the failed
 // operation. The widget itself is never shown.
@@ -16,8 +14,9 @@ class exception : public QWidget
 public:
     // The code box for a result of the display-access library.
     explicit exception(unsigned code);
-    // The text box: kind 1 warning, 2 error, any other value a Yes/No question.
-    exception(const QString &text, const QString &info, int kind, velquin *window);
+    // The text box: kind 1 warning, 2 error, any other value a Yes/No question,
+    // centred over window (the main window; a velquin* converts implicitly).
+    exception(const QString &text, const QString &info, int kind, QWidget *window);
     // Throwing copies by value: a fresh widget base, the same answer.
     exception(const exception &other);
 
