@@ -1,0 +1,66 @@
+#include "devi2ctransport.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/i2c-dev.h>
+#include <linux/i2c.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+namespace lumbra {
+
+namespace {
+
+// Another DDC tool may hold the bus for a moment; give it half a second
+// rather than interleaving our transaction with its own.
+bool lockbus(int fd)
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        const timespec pause{0, 10 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
+    return false;
+}
+
+} // namespace
+
+i2cstatus devi2ctransport::transfer(const std::string &device, i2cmessage *messages, std::size_t count)
+{
+    const int fd = open(device.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENODEV || errno == ENXIO)
+            return i2cstatus::nodevice;
+        if (errno == EACCES || errno == EPERM)
+            return i2cstatus::denied;
+        return i2cstatus::openfailed;
+    }
+    if (!lockbus(fd)) {
+        close(fd);
+        return i2cstatus::openfailed;
+    }
+
+    std::vector<i2c_msg> parts(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        parts[i].addr = messages[i].address;
+        parts[i].flags = messages[i].read ? I2C_M_RD : 0;
+        parts[i].len = messages[i].length;
+        parts[i].buf = messages[i].data;
+    }
+    i2c_rdwr_ioctl_data data{};
+    data.msgs = parts.data();
+    data.nmsgs = uint32_t(count);
+    const int sent = ioctl(fd, I2C_RDWR, &data);
+
+    flock(fd, LOCK_UN);
+    close(fd);
+    return sent == int(count) ? i2cstatus::ok : i2cstatus::transferfailed;
+}
+
+} // namespace lumbra

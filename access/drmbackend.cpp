@@ -1,0 +1,141 @@
+#include "drmbackend.h"
+
+#include "devi2ctransport.h"
+#include "kmodloader.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace lumbra {
+
+namespace {
+
+constexpr const char *i2cdevmodule = "i2c-dev";
+
+} // namespace
+
+drmbackend::drmbackend(const accessenvironment &settings)
+    : tree(settings.sysfsroot),
+      devdir(settings.devdir),
+      transport(settings.transport ? settings.transport : std::make_shared<devi2ctransport>()),
+      modules(settings.modules ? settings.modules : std::make_shared<kmodloader>())
+{
+}
+
+lumbra_result drmbackend::init()
+{
+    if (!tree.listable())
+        return LUMBRA_DRIVER_NOT_AVAILABLE;
+    // Without any /dev/i2c-N node i2c-dev is not loaded: reading still works
+    // through the kernel's copy, writing will not.
+    std::error_code error;
+    for (fs::directory_iterator it(devdir, error), end; !error && it != end; it.increment(error)) {
+        if (i2cbusnumber(it->path().filename().string()) >= 0)
+            return LUMBRA_OK;
+    }
+    return LUMBRA_DRIVER_NOT_AVAILABLE;
+}
+
+lumbra_result drmbackend::enumfirst(lumbra_handle &handle)
+{
+    snapshot = tree.connected();
+    return cursor.first(snapshot.size(), handle);
+}
+
+lumbra_result drmbackend::enumnext(lumbra_handle &handle)
+{
+    return cursor.next(handle);
+}
+
+std::string drmbackend::busdevice(long bus) const
+{
+    return devdir + "/i2c-" + std::to_string(bus);
+}
+
+lumbra_result drmbackend::read(lumbra_handle handle, uint8_t *buffer)
+{
+    std::size_t index = 0;
+    if (!cursor.index(handle, index))
+        return LUMBRA_INVALID_DEVICE;
+    const drmconnector &connector = snapshot[index];
+
+    bool busfailed = false;
+    const long bus = tree.ddcbus(connector);
+    if (bus >= 0) {
+        uint8_t offset = 0;
+        uint8_t bytes[edidsize] = {};
+        i2cmessage messages[2];
+        messages[0].address = LUMBRA_EDID_ADDRESS;
+        messages[0].data = &offset;
+        messages[0].length = 1;
+        messages[1].address = LUMBRA_EDID_ADDRESS;
+        messages[1].read = true;
+        messages[1].data = bytes;
+        messages[1].length = edidsize;
+        const i2cstatus status = transport->transfer(busdevice(bus), messages, 2);
+        if (status == i2cstatus::ok) {
+            std::copy(bytes, bytes + edidsize, buffer);
+            return LUMBRA_OK;
+        }
+        busfailed = status == i2cstatus::transferfailed;
+    }
+
+    // The bus could not be opened (no i2c-dev, no rights) or did not answer:
+    // the kernel read the EDID when the display was connected.
+    std::vector<uint8_t> data;
+    switch (tree.edidfile(connector, data)) {
+    case drmtree::edidstatus::ok:
+        std::fill(buffer, buffer + edidsize, uint8_t(0));
+        std::copy(data.begin(), data.end(), buffer);
+        return LUMBRA_OK;
+    case drmtree::edidstatus::unreadable:
+        return LUMBRA_I2C_READ_ERROR;
+    case drmtree::edidstatus::missing:
+        break;
+    }
+    return busfailed ? LUMBRA_I2C_READ_ERROR : LUMBRA_INVALID_EDID;
+}
+
+lumbra_result drmbackend::write(lumbra_handle handle, const uint8_t *buffer, uint32_t length)
+{
+    std::size_t index = 0;
+    if (!cursor.index(handle, index))
+        return LUMBRA_INVALID_DEVICE;
+    const long bus = tree.ddcbus(snapshot[index]);
+    if (bus < 0)
+        return LUMBRA_DRIVER_NOT_OPEN;
+
+    // The transport wants a writable pointer; the kernel only reads a write message.
+    uint8_t page[9] = {};
+    std::copy(buffer, buffer + length, page);
+    i2cmessage message;
+    message.address = LUMBRA_EDID_ADDRESS;
+    message.data = page;
+    message.length = uint16_t(length);
+    switch (transport->transfer(busdevice(bus), &message, 1)) {
+    case i2cstatus::ok:
+        return LUMBRA_OK;
+    case i2cstatus::nodevice:
+        return LUMBRA_DRIVER_NOT_INSTALLED;
+    case i2cstatus::denied:
+    case i2cstatus::openfailed:
+        return LUMBRA_DRIVER_OPEN_FAILED;
+    case i2cstatus::transferfailed:
+        break;
+    }
+    return LUMBRA_I2C_WRITE_ERROR;
+}
+
+lumbra_result drmbackend::installdriver(uint32_t, uint32_t)
+{
+    return modules->load(i2cdevmodule) == 0 ? LUMBRA_OK : LUMBRA_DRIVER_INSTALL_FAILED;
+}
+
+lumbra_result drmbackend::uninstalldriver()
+{
+    return modules->unload(i2cdevmodule) == 0 ? LUMBRA_OK : LUMBRA_DRIVER_UNINSTALL_FAILED;
+}
+
+} // namespace lumbra

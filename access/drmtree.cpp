@@ -1,0 +1,163 @@
+#include "drmtree.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace lumbra {
+
+namespace {
+
+bool alldigits(const std::string &text)
+{
+    return !text.empty() && text.size() < 10
+           && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// "cardN-NAME" gives card N and NAME; "card0", "renderD128", "version" give false.
+bool parseconnector(const std::string &folder, drmconnector &connector)
+{
+    if (folder.compare(0, 4, "card") != 0)
+        return false;
+    const auto dash = folder.find('-', 4);
+    if (dash == std::string::npos || dash + 1 >= folder.size())
+        return false;
+    const std::string number = folder.substr(4, dash - 4);
+    if (!alldigits(number))
+        return false;
+    connector.folder = folder;
+    connector.card = std::strtoul(number.c_str(), nullptr, 10);
+    connector.name = folder.substr(dash + 1);
+    return true;
+}
+
+std::string firstline(const fs::path &path)
+{
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
+    return line;
+}
+
+} // namespace
+
+long i2cbusnumber(const std::string &name)
+{
+    if (name.compare(0, 4, "i2c-") != 0)
+        return -1;
+    const std::string number = name.substr(4);
+    return alldigits(number) ? std::strtol(number.c_str(), nullptr, 10) : -1;
+}
+
+bool naturalless(const std::string &left, const std::string &right)
+{
+    std::size_t i = 0, j = 0;
+    while (i < left.size() && j < right.size()) {
+        const bool leftdigit = std::isdigit(static_cast<unsigned char>(left[i]));
+        const bool rightdigit = std::isdigit(static_cast<unsigned char>(right[j]));
+        if (leftdigit && rightdigit) {
+            std::size_t a = i, b = j;
+            while (a < left.size() && left[a] == '0')
+                ++a;
+            while (b < right.size() && right[b] == '0')
+                ++b;
+            std::size_t aend = a, bend = b;
+            while (aend < left.size() && std::isdigit(static_cast<unsigned char>(left[aend])))
+                ++aend;
+            while (bend < right.size() && std::isdigit(static_cast<unsigned char>(right[bend])))
+                ++bend;
+            if (aend - a != bend - b)
+                return aend - a < bend - b;
+            const int order = left.compare(a, aend - a, right, b, bend - b);
+            if (order != 0)
+                return order < 0;
+            i = aend;
+            j = bend;
+            continue;
+        }
+        if (left[i] != right[j])
+            return static_cast<unsigned char>(left[i]) < static_cast<unsigned char>(right[j]);
+        ++i;
+        ++j;
+    }
+    if (left.size() - i != right.size() - j)
+        return left.size() - i < right.size() - j;
+    return left < right; // equal by value ("1" and "01"): any fixed order
+}
+
+drmtree::drmtree(std::string folder) : root(std::move(folder)) {}
+
+bool drmtree::listable() const
+{
+    std::error_code error;
+    fs::directory_iterator it(root, error);
+    return !error;
+}
+
+std::vector<drmconnector> drmtree::connected() const
+{
+    std::vector<drmconnector> found;
+    std::error_code error;
+    for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        drmconnector connector;
+        if (parseconnector(it->path().filename().string(), connector)
+            && firstline(it->path() / "status") == "connected")
+            found.push_back(connector);
+    }
+    std::sort(found.begin(), found.end(), [](const drmconnector &a, const drmconnector &b) {
+        if (a.card != b.card)
+            return a.card < b.card;
+        return naturalless(a.name, b.name);
+    });
+    return found;
+}
+
+long drmtree::ddcbus(const drmconnector &connector) const
+{
+    const fs::path folder = fs::path(root) / connector.folder;
+    std::error_code error;
+    const fs::path link = fs::read_symlink(folder / "ddc", error);
+    if (!error)
+        return i2cbusnumber(link.filename().string());
+
+    // DisplayPort connectors carry their AUX channel's I2C adapter as a child.
+    long bus = -1;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const long number = i2cbusnumber(it->path().filename().string());
+        if (number < 0)
+            continue;
+        if (bus >= 0)
+            return -1; // more than one: which is the display's is not ours to guess
+        bus = number;
+    }
+    return bus;
+}
+
+drmtree::edidstatus drmtree::edidfile(const drmconnector &connector, std::vector<uint8_t> &data) const
+{
+    data.clear();
+    const fs::path path = fs::path(root) / connector.folder / "edid";
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) {
+        std::error_code error;
+        return fs::exists(path, error) ? edidstatus::unreadable : edidstatus::missing;
+    }
+    data.resize(256);
+    file.read(reinterpret_cast<char *>(data.data()), std::streamsize(data.size()));
+    if (file.bad()) {
+        data.clear();
+        return edidstatus::unreadable;
+    }
+    data.resize(std::size_t(file.gcount()));
+    return data.empty() ? edidstatus::missing : edidstatus::ok;
+}
+
+} // namespace lumbra

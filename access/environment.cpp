@@ -1,0 +1,11 @@
+#include "environment.h"
+
+namespace lumbra {
+
+accessenvironment &environment()
+{
+    static accessenvironment settings;
+    return settings;
+}
+
+} // namespace lumbra

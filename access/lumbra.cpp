@@ -1,0 +1,113 @@
+// The exported functions: argument checks common to both backends, then the
+// backend that InitLumbra chose (simulated when LUMBRA_SIMULATION names a
+// folder, real displays otherwise).
+#include "lumbra.h"
+
+#include "backend.h"
+#include "drmbackend.h"
+#include "environment.h"
+#include "simbackend.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+std::mutex guard;
+std::unique_ptr<lumbra::backend> active;
+
+std::unique_ptr<lumbra::backend> choosebackend()
+{
+    const char *folder = std::getenv(lumbra::simulationvariable);
+    if (folder && *folder)
+        return std::make_unique<lumbra::simbackend>(folder);
+    return std::make_unique<lumbra::drmbackend>(lumbra::environment());
+}
+
+// drvsetup calls InstallDriver without InitLumbra: any call finds a backend.
+lumbra::backend &current()
+{
+    if (!active)
+        active = choosebackend();
+    return *active;
+}
+
+// No exception may cross the C interface.
+template <typename Call>
+lumbra_result guarded(Call call)
+{
+    try {
+        std::lock_guard<std::mutex> lock(guard);
+        return call();
+    } catch (...) {
+        return LUMBRA_UNKNOWN_ERROR;
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+lumbra_result InitLumbra(void)
+{
+    return guarded([] {
+        // A fresh start: the environment may name another folder or tree by now.
+        active = choosebackend();
+        return active->init();
+    });
+}
+
+lumbra_result EnumGetFirst(lumbra_handle *handle)
+{
+    if (!handle)
+        return LUMBRA_INVALID_PARAMETER;
+    return guarded([handle] { return current().enumfirst(*handle); });
+}
+
+lumbra_result EnumGetNext(lumbra_handle *handle)
+{
+    if (!handle)
+        return LUMBRA_INVALID_PARAMETER;
+    return guarded([handle] { return current().enumnext(*handle); });
+}
+
+lumbra_result ReadEDID256(lumbra_handle handle, uint8_t *buffer)
+{
+    if (!buffer)
+        return LUMBRA_INVALID_PARAMETER;
+    // Zeros unless the read succeeds, so that a failed read never leaves an
+    // earlier EDID behind for a caller that compares the bytes.
+    std::memset(buffer, 0, lumbra::edidsize);
+    return guarded([handle, buffer] {
+        uint8_t bytes[lumbra::edidsize] = {};
+        const lumbra_result result = current().read(handle, bytes);
+        if (result == LUMBRA_OK)
+            std::memcpy(buffer, bytes, sizeof bytes);
+        return result;
+    });
+}
+
+lumbra_result WriteI2CBuf(lumbra_handle handle, uint32_t address, const uint8_t *buffer, uint32_t length,
+                          uint32_t)
+{
+    // One page at most: the start offset and 1 to 8 data bytes.
+    if (!buffer || length < 2 || length > 9)
+        return LUMBRA_INVALID_PARAMETER;
+    if (address != LUMBRA_EDID_ADDRESS)
+        return LUMBRA_INVALID_I2C_ADDRESS;
+    return guarded([=] { return current().write(handle, buffer, length); });
+}
+
+lumbra_result InstallDriver(uint32_t mode, uint32_t start)
+{
+    return guarded([=] { return current().installdriver(mode, start); });
+}
+
+lumbra_result UninstallDriver(void)
+{
+    return guarded([] { return current().uninstalldriver(); });
+}
+
+} // extern "C"

@@ -1,0 +1,35 @@
+// The faults of a simulated display folder, read from its lumbra-sim.ini.
+#ifndef LUMBRA_SIMCONFIG_H
+#define LUMBRA_SIMCONFIG_H
+
+#include "lumbra.h"
+
+#include <map>
+#include <string>
+
+namespace lumbra {
+
+struct simfaults
+{
+    lumbra_result readfault = LUMBRA_OK;   // ReadEDID256 answers this (0: reads work)
+    bool writeprotect = false;             // every write answers 0x70000012, nothing stored
+    lumbra_result writefault = LUMBRA_OK;  // writes into the faulty page answer this
+    int writefaultat = -1;                 // an offset inside the faulty page; -1: every page
+    bool ignorewrites = false;             // writes answer 0 but nothing is stored
+};
+
+struct simconfig
+{
+    lumbra_result init = LUMBRA_OK;        // result of InitLumbra
+    lumbra_result enumfirst = LUMBRA_OK;   // EnumGetFirst fails with this when not 0
+    bool persist = false;                  // writes go into the image files
+    std::map<std::string, simfaults> displays; // by file name
+
+    // Reads the INI text; on a line it cannot use it returns false and says
+    // which line and why in error.
+    bool parse(const std::string &text, std::string &error);
+};
+
+} // namespace lumbra
+
+#endif
