@@ -125,7 +125,9 @@ void velquin::save()
             if (stream.status() != QTextStream::Ok)
                 throw refuse();
         }
-        if (!file.commit())
+        // commit() alone would rename a file whose buffered tail failed to
+        // reach the disk (a full disk), so the flush is checked first.
+        if (!file.flush() || !file.commit())
             throw refuse();
     } catch (exception &) {
         file.cancelWriting();

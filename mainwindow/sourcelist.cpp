@@ -3,7 +3,7 @@
 #include "edid.h"
 #include "edidmodel.h"
 #include "exception.h"
-#include "images.h"
+#include "imageresources.h"
 #include "rawmodel.h"
 #include "sourceentry.h"
 
@@ -53,7 +53,7 @@ void velquin::appendsource(edid *decoder, bool isfile, const QString &name, cons
     entry->isfile = isfile;
     sources.append(entry);
     // Adding the first item makes it current, which shows it at once.
-    sourcebox->addItem(QIcon(imagepath(icon)), itemtext);
+    sourcebox->addItem(QIcon(imagefile(icon)), itemtext);
 }
 
 void velquin::refresh()

@@ -3,7 +3,7 @@
 #include "edid.h"
 #include "edidmodel.h"
 #include "exception.h"
-#include "images.h"
+#include "imageresources.h"
 #include "rawmodel.h"
 #include "sourceentry.h"
 
@@ -37,6 +37,7 @@ velquin::velquin(splash *splashscreen, const QStringList &arguments)
       arguments(arguments),
       lastdir(QString())
 {
+    registerimages();
     buildcentralarea();
     buildactions();
     buildmenus();
@@ -150,6 +151,7 @@ void velquin::buildcentralarea()
     setCentralWidget(central);
 
     setWindowTitle(QStringLiteral("Velquin Writer"));
+    setWindowIcon(applicationicon());
     setAcceptDrops(true);
 }
 
@@ -157,7 +159,7 @@ void velquin::buildactions()
 {
     const auto make = [this](const QString &text, const QString &icon, const QKeySequence &shortcut,
                              const QString &tip) {
-        auto *action = icon.isEmpty() ? new QAction(text, this) : new QAction(QIcon(imagepath(icon)), text, this);
+        auto *action = icon.isEmpty() ? new QAction(text, this) : new QAction(QIcon(imagefile(icon)), text, this);
         action->setShortcut(shortcut);
         action->setStatusTip(tip);
         return action;
@@ -234,7 +236,7 @@ void velquin::buildtoolbar()
     toolbar->addWidget(filler);
 
     auto *logo = new QLabel;
-    logo->setPixmap(QPixmap(imagepath(QStringLiteral("toolbarlogo.png"))));
+    logo->setPixmap(QPixmap(imagefile(QStringLiteral("toolbarlogo.png"))));
     logo->setFixedSize(102, 35);
     toolbar->addWidget(logo);
 
@@ -305,7 +307,7 @@ void velquin::buildaboutdialog()
     aboutdialog.setFont(QFont(QStringLiteral("Arial")));
 
     auto *logo = new QLabel;
-    logo->setPixmap(QPixmap(imagepath(QStringLiteral("aboutlogo.png"))));
+    logo->setPixmap(QPixmap(imagefile(QStringLiteral("aboutlogo.png"))));
     logo->setFixedSize(250, 70);
     auto *logorow = new QHBoxLayout;
     logorow->setContentsMargins(0, 0, 0, 0);
