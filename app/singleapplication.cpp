@@ -1,0 +1,169 @@
+#include "singleapplication.h"
+
+#include "filelock.h"
+#include "imageresources.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <cstring>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <unistd.h>
+
+namespace {
+
+// Keeps a key usable as part of a file name.
+QString filesafe(const QString &key)
+{
+    QString safe;
+    for (const QChar c : key)
+        safe += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_' ? c : QChar(u'_');
+    return safe;
+}
+
+// True unless the segment under this native key belongs to someone else:
+// another user's segment is never attached, let alone read or written.
+bool ownedbyme(const QString &nativekey)
+{
+    const QFileInfo keyfile(nativekey);
+    if (keyfile.exists() && keyfile.ownerId() != ::geteuid())
+        return false;
+    // The System V key is made from the key file as QSharedMemory does it.
+    const key_t key = ::ftok(QFile::encodeName(nativekey).constData(), 'Q');
+    if (key == -1)
+        return true; // no key file, so nothing to attach to
+    const int id = ::shmget(key, 0, 0);
+    if (id == -1)
+        return true; // no segment yet
+    shmid_ds status;
+    if (::shmctl(id, IPC_STAT, &status) == -1)
+        return false; // not even readable: not ours
+    return status.shm_perm.uid == ::geteuid() && status.shm_perm.cuid == ::geteuid();
+}
+
+} // namespace
+
+SingleApplication::SingleApplication(int &argc, char **argv, const QString &key)
+    : QApplication(argc, argv)
+{
+    registerimages();
+    setWindowIcon(applicationicon());
+
+    // The segment of a copy that was killed outlives it. The lock file tells
+    // whether a copy really runs: the kernel drops its lock with the process.
+    const QString name = segmentname(key);
+    instancelock = std::make_unique<filelock>(name + QStringLiteral(".instance"));
+    copylock = std::make_unique<filelock>(name + QStringLiteral(".lock"));
+    sharedmemory.setNativeKey(name);
+
+    if (instancelock->trylock()) {
+        // No copy runs: take over a segment left behind, or make a new one.
+        if (!attachtoown() && !sharedmemory.create(segmentsize)) {
+            qDebug("Unable to create single instance.");
+            return;
+        }
+    } else if (instancelock->isopen()) {
+        // A copy runs; it may be between taking its lock and making the segment.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (attachtoown()) {
+                running = true;
+                return;
+            }
+            QThread::msleep(25);
+        }
+        qDebug("Unable to create single instance.");
+        return;
+    } else {
+        // Without a lock file only the segment can tell.
+        if (attachtoown()) {
+            running = true;
+            return;
+        }
+        if (!sharedmemory.create(segmentsize)) {
+            qDebug("Unable to create single instance.");
+            return;
+        }
+    }
+
+    lockcopy();
+    if (sharedmemory.size() > 0)
+        std::memcpy(sharedmemory.data(), "0", 1);
+    unlockcopy();
+
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &SingleApplication::checkForMessage);
+    timer->start(1000);
+}
+
+SingleApplication::~SingleApplication() = default;
+
+QString SingleApplication::segmentname(const QString &key)
+{
+    // The user's runtime folder is private to the user; the name carries the
+    // program and the user as well, so that no other program shares it.
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+        + QStringLiteral("/velquin-%1-%2").arg(QString::number(::geteuid()), filesafe(key));
+}
+
+bool SingleApplication::alreadyRunning() const
+{
+    return running;
+}
+
+bool SingleApplication::postMessage(const QString &message)
+{
+    if (!running)
+        return false;
+    QByteArray bytes = QByteArrayLiteral("1") + message.toUtf8();
+    bytes.append('\0');
+    // A message longer than the segment is cut, never written past its end.
+    const qsizetype count = qMin(bytes.size(), sharedmemory.size());
+    lockcopy();
+    std::memcpy(sharedmemory.data(), bytes.constData(), size_t(count));
+    unlockcopy();
+    return true;
+}
+
+void SingleApplication::checkForMessage()
+{
+    const qsizetype size = sharedmemory.size();
+    if (!sharedmemory.isAttached() || size <= 0)
+        return;
+    QByteArray content(size, Qt::Uninitialized);
+    lockcopy();
+    std::memcpy(content.data(), sharedmemory.constData(), size_t(size));
+    unlockcopy();
+
+    if (content.at(0) == '0')
+        return;
+    // The text ends at the first 0x00 or, when it was cut, at the segment's end.
+    const char *text = content.constData() + 1;
+    const void *end = std::memchr(text, '\0', size_t(size - 1));
+    const qsizetype length = end ? static_cast<const char *>(end) - text : size - 1;
+    emit messageAvailable(QString::fromUtf8(text, length));
+
+    lockcopy();
+    static_cast<char *>(sharedmemory.data())[0] = '0';
+    unlockcopy();
+}
+
+bool SingleApplication::attachtoown()
+{
+    return ownedbyme(sharedmemory.nativeKey()) && sharedmemory.attach(QSharedMemory::ReadWrite);
+}
+
+void SingleApplication::lockcopy()
+{
+    if (!copylock->lock())
+        qWarning("Single instance: the segment's lock is not available; copying without it.");
+}
+
+void SingleApplication::unlockcopy()
+{
+    copylock->unlock();
+}
