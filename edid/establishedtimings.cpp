@@ -1,6 +1,60 @@
 #include "edid.h"
 
-void edid::decodeestablished()
+namespace {
+constexpr int timingsI = 35;
+constexpr int timingsII = 36;
+constexpr int reservedtimings = 37; // only bit 7 names a mode; bits 6-0 belong to the maker
+
+struct establishedmode
 {
+    int offset;
+    int bit;
+    const char *text;
+};
+
+// In the order the bits are examined and the lines listed.
+constexpr establishedmode establishedmodes[] = {
+    {timingsI, 7, "720 x 400 (70Hz)"},
+    {timingsI, 6, "720 x 400 (88Hz)"},
+    {timingsI, 5, "640 x 480 (60Hz)"},
+    {timingsI, 4, "640 x 480 (67Hz)"},
+    {timingsI, 3, "640 x 480 (72Hz)"},
+    {timingsI, 2, "640 x 480 (75Hz)"},
+    {timingsI, 1, "800 x 600 (56Hz)"},
+    {timingsI, 0, "800 x 600 (60Hz)"},
+    {timingsII, 7, "800 x 600 (72Hz)"},
+    {timingsII, 6, "800 x 600 (75Hz)"},
+    {timingsII, 5, "832 x 624 (75Hz)"},
+    {timingsII, 4, "1024 x 768 (87Hz) Interlaced"},
+    {timingsII, 3, "1024 x 768 (60Hz)"},
+    {timingsII, 2, "1024 x 768 (70Hz)"},
+    {timingsII, 1, "1024 x 768 (75Hz)"},
+    {timingsII, 0, "1280 x 1024 (75Hz)"},
+    {reservedtimings, 7, "1152 x 870 (75Hz)"},
+};
+
+constexpr int interlacedoffset = timingsII;
+constexpr int interlacedbit = 4;
 }
 
+void edid::decodeestablished()
+{
+    interlacedmode = false;
+    if (raw[timingsI] == 0 && raw[timingsII] == 0 && raw[reservedtimings] == 0)
+        return;
+
+    lines.append(tr(" Established Timings"));
+    // The group templates are looked up once, not once per mode.
+    const QString templates[3] = {
+        tr("  Established Timing I\t%1\t35,1"),
+        tr("  Established Timing II\t%1\t36,1"),
+        tr("  Manufacture's Reserved Timing\t%1\t37,1"),
+    };
+    for (const establishedmode &mode : establishedmodes) {
+        if (!bit(mode.offset, mode.bit))
+            continue;
+        lines.append(templates[mode.offset - timingsI].arg(QLatin1String(mode.text)));
+        if (mode.offset == interlacedoffset && mode.bit == interlacedbit)
+            interlacedmode = true;
+    }
+}

@@ -1,6 +1,48 @@
 #include "edid.h"
 
-void edid::decodestandard()
+namespace {
+constexpr int firstslot = 38; // bytes 38-53: eight slots of two bytes
+constexpr int slotcount = 8;
+
+// Vertical size from the horizontal one for the aspect code in bits 7-6 of a slot's second byte.
+int verticalsize(int horizontal, int aspect)
 {
+    switch (aspect) {
+    case 0:
+        return horizontal * 5 / 8; // 16:10
+    case 1:
+        return horizontal * 3 / 4; // 4:3
+    case 2:
+        return horizontal * 4 / 5; // 5:4
+    default:
+        return horizontal * 9 / 16; // 16:9
+    }
+}
 }
 
+void edid::decodestandard()
+{
+    aspecttexts = QStringList{QStringLiteral("16:10"), QStringLiteral("4:3"), QStringLiteral("5:4"),
+                              QStringLiteral("16:9")};
+    stdtimingcount = 0;
+
+    QString linetemplate;
+    for (int k = 0; k < slotcount; ++k) {
+        const int offset = firstslot + 2 * k;
+        const int first = raw[offset];
+        // 00 and 01 in the first byte mark an unused slot, whatever the second byte holds.
+        if (first == 0 || first == 1)
+            continue;
+        if (stdtimingcount == 0) {
+            lines.append(tr(" Standard Timings"));
+            linetemplate = tr("  Standard Timing %1\t%2 (%3)\t%4,2");
+        }
+        const int horizontal = (first + 31) * 8;
+        const int vertical = verticalsize(horizontal, bitfield(offset + 1, 0, 2));
+        const int refresh = bitfield(offset + 1, 2, 6) + 60;
+        const QString size = QStringLiteral("%1 x %2").arg(QString::number(horizontal), QString::number(vertical));
+        const QString rate = QStringLiteral("%1Hz").arg(QString::number(refresh));
+        lines.append(linetemplate.arg(QString::number(stdtimingcount + 1), size, rate, QString::number(offset)));
+        ++stdtimingcount;
+    }
+}
