@@ -1,6 +1,125 @@
 #include "edid.h"
 
-void edid::decodedescriptors()
+namespace {
+
+// The four 18-byte descriptor slots of the base block.
+constexpr int descriptorslots[] = {54, 72, 90, 108};
+
+// Display descriptor tags (byte 3 of a slot whose bytes 0-1 are 0).
+enum : unsigned char {
+    tagserial = 0xFF,
+    tagtext = 0xFE,
+    tagrangelimits = 0xFD,
+    tagname = 0xFC,
+    tagcolourpoints = 0xFB,
+    tagstandard = 0xFA,
+    tagcolourmanagement = 0xF9,
+    tagcvtcodes = 0xF8,
+    tagestablished3 = 0xF7,
+    tagdummy = 0x10,
+};
+
+// The text without the blanks (U+0020 only) before and after it.
+QString withoutpadding(const QString &text)
 {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (end > first && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(first, end - first);
 }
 
+} // namespace
+
+void edid::decodedescriptors()
+{
+    timingcount = 1;
+    lines.append(tr(" Detailed Descriptor Definitions"));
+    int descriptornumber = 0;
+    colourpointcount = 0;
+
+    for (const int o : descriptorslots) {
+        // A non-zero pixel clock makes the slot a detailed timing.
+        if (raw[o] != 0 || raw[o + 1] != 0) {
+            decodetiming(o, base);
+            continue;
+        }
+        const unsigned char tag = raw[o + 3];
+        if (tag == 0)
+            continue;
+        ++descriptornumber;
+        lines.append(tr("   Display Descriptor %1").arg(descriptornumber));
+
+        switch (tag) {
+        case tagserial:
+        case tagtext:
+        case tagname:
+            decodetextdescriptor(o, tag);
+            break;
+        case tagrangelimits:
+            decoderangelimits(o);
+            break;
+        case tagcolourpoints:
+            decodecolourpoints(o);
+            break;
+        case tagstandard:
+            decodeadditionalstandard(o);
+            break;
+        case tagcolourmanagement:
+            lines.append(tr("    Display Color Management (DCM) Data"));
+            lines.append(tr("     Polynomial coefficients\tnot implemented yet"));
+            break;
+        case tagcvtcodes:
+            decodecvtcodes(o);
+            break;
+        case tagestablished3:
+            decodeestablished3(o);
+            break;
+        case tagdummy:
+            lines.append(tr("    Dummy Descriptor\tunused space\t%1,18").arg(o));
+            break;
+        default:
+            lines.append(tr("    Unspecified\tinvalid data\t%1,18").arg(o));
+            break;
+        }
+    }
+}
+
+QString edid::supportword(bool set) const
+{
+    // The identification section fills supporttexts before this runs; the
+    // fallback keeps the descriptors sound should it ever be empty.
+    const int index = set ? 0 : 1;
+    if (index < supporttexts.size())
+        return supporttexts.at(index);
+    return set ? tr("supported") : tr("not supported");
+}
+
+void edid::decodetextdescriptor(int o, unsigned char tag)
+{
+    // Payload bytes 5-17, Latin-1; control characters (the 0x0A terminator
+    // among them) are dropped wherever they stand.
+    QString text;
+    text.reserve(13);
+    for (int i = o + 5; i <= o + 17; ++i) {
+        if (raw[i] > 0x1F)
+            text.append(QChar(QLatin1Char(static_cast<char>(raw[i]))));
+    }
+    const QString offset = QString::number(o);
+
+    switch (tag) {
+    case 0xFF:
+        // Only the blank padding around a serial number goes; blanks inside
+        // it belong to the number as printed on the label.
+        lines.append(tr("    Display Product Serial Number\t%1\t%2,18").arg(withoutpadding(text), offset));
+        break;
+    case 0xFE:
+        lines.append(tr("    Alphanumeric Data String (ASCII)\t%1\t%2,18").arg(text, offset));
+        break;
+    default:
+        lines.append(tr("    Display Product Name\t%1\t%2,18").arg(text, offset));
+        break;
+    }
+}

@@ -1,12 +1,223 @@
 #include "edid.h"
 
+namespace {
+
+// Line templates of one descriptor, indexed by the level: the base block
+// nests them one step deeper than the extension block. The whole line with
+// its blanks is the translatable text.
+enum timingline {
+    pixelclockline,
+    addressableline,
+    blankingline,
+    totalline,
+    frequencyline,
+    frontporchline,
+    syncwidthline,
+    imageline,
+    hborderline,
+    vborderline,
+    interlaceline,
+    stereoline,
+    compositesyncline,
+    serrationline,
+    synctypeline,
+    hsyncline,
+    vsyncline,
+    digitalsyncline,
+    timinglinecount
+};
+
+const char *const timingtemplates[2][timinglinecount] = {
+    {
+        QT_TRANSLATE_NOOP("edid", "    Pixel Clock\t%1\t%2,2"),
+        QT_TRANSLATE_NOOP("edid", "    Addressable Pixel (H/V)\t%1 x %2\t%3,6"),
+        QT_TRANSLATE_NOOP("edid", "    Blanking Pixel (H/V)\t%1 x %2\t%3,5"),
+        QT_TRANSLATE_NOOP("edid", "    Total Pixel (H/V)\t%1 x %2\t%3,6"),
+        QT_TRANSLATE_NOOP("edid", "    Frequency (H/V)\t%1 / %2"),
+        QT_TRANSLATE_NOOP("edid", "    Front Porch (H/V)\t%1 x %2\t%3,4"),
+        QT_TRANSLATE_NOOP("edid", "    Sync Pulse Width\t%1 x %2\t%3,3"),
+        QT_TRANSLATE_NOOP("edid", "    Addressable Image\t%1 x %2\t%3,3"),
+        QT_TRANSLATE_NOOP("edid", "    Right/Left Horizontal Border\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "    Top/Bottom Vertical Border\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "    Signal Interface Type\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "    Stereo Viewing Support (3D)\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "    Composite Sync Type\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "    Serration\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "    Sync Type\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "    Horizontal Sync\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "    Vertical Sync\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "    Digital Sync Type\t%1\t%2,1"),
+    },
+    {
+        QT_TRANSLATE_NOOP("edid", "   Pixel Clock\t%1\t%2,2"),
+        QT_TRANSLATE_NOOP("edid", "   Addressable Pixel (H/V)\t%1 x %2\t%3,6"),
+        QT_TRANSLATE_NOOP("edid", "   Blanking Pixel (H/V)\t%1 x %2\t%3,5"),
+        QT_TRANSLATE_NOOP("edid", "   Total Pixel (H/V)\t%1 x %2\t%3,6"),
+        QT_TRANSLATE_NOOP("edid", "   Frequency (H/V)\t%1 / %2"),
+        QT_TRANSLATE_NOOP("edid", "   Front Porch (H/V)\t%1 x %2\t%3,4"),
+        QT_TRANSLATE_NOOP("edid", "   Sync Pulse Width\t%1 x %2\t%3,3"),
+        QT_TRANSLATE_NOOP("edid", "   Addressable Image\t%1 x %2\t%3,3"),
+        QT_TRANSLATE_NOOP("edid", "   Right/Left Horizontal Border\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "   Top/Bottom Vertical Border\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "   Signal Interface Type\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "   Stereo Viewing Support (3D)\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "   Composite Sync Type\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "   Serration\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "   Sync Type\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "   Horizontal Sync\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "   Vertical Sync\t%1\t%2,1"),
+        QT_TRANSLATE_NOOP("edid", "   Digital Sync Type\t%1\t%2,1"),
+    },
+};
+
+// Value texts of byte 17 of a descriptor, index = the bit's value.
+const char *const interlacetexts[2] = {"Non-Interlaced", "Interlaced"}; // bit 7
+const char *const analogsynctexts[2] = {"Analog Composite Sync", "Bipolar Analog Composite Sync"}; // bit 3
+const char *const serrationtexts[2] = {"Without Serrations", "With Serrations (H-Sync during V-Sync)"}; // bit 2
+const char *const syncsignaltexts[2] = {"Sync on Green Signal only", "Sync on all RGB Video Signals"}; // bit 1
+const char *const polaritytexts[2] = {"Negative", "Positive"}; // bit 2 (vertical) or bit 1 (horizontal)
+
+// Stereo modes, index = bit 6, bit 5, bit 0 of byte 17 read as a 3-bit number.
+const char *const stereotexts[8] = {
+    "Normal Display - No Stereo Viewing Capability",
+    "Normal Display - No Stereo Viewing Capability",
+    "Field Sequential Stereo - Right Image when Stereo Sync = 1",
+    "2-way Interleaved Stereo - Right Image on even Lines",
+    "Field Sequential Stereo - Left Image when Stereo Sync = 1",
+    "2-way Interleaved Stereo - Left Image on even Lines",
+    "4-way Interleaved Stereo",
+    "Side-by-Side Interleaved Stereo",
+};
+
+constexpr int timingsize = 18;
+constexpr int firstbaseslot = 54; // the only slot that can hold the preferred timing
+
+QString withunit(int value, QLatin1StringView unit)
+{
+    return QString::number(value) + unit;
+}
+
+} // namespace
+
 void edid::decodetiming(int offset, timinglevel level)
 {
-    Q_UNUSED(offset);
-    Q_UNUSED(level);
+    const int o = offset;
+    const unsigned char *d = raw + o;
+    const char *const *templates = timingtemplates[level == base ? 0 : 1];
+    const QLatin1StringView pixel(" Pixel");
+    const QLatin1StringView linesunit(" Lines");
+    const QLatin1StringView mm(" mm");
+
+    // bytes 0-1: pixel clock in units of 10 kHz
+    const int clock = d[1] * 256 + d[0];
+    // bytes 2-7: addressable and blanking pixels and lines, high nibbles in bytes 4 and 7
+    const int hactive = (d[4] >> 4) * 256 + d[2];
+    const int hblank = (d[4] & 0x0F) * 256 + d[3];
+    const int vactive = (d[7] >> 4) * 256 + d[5];
+    const int vblank = (d[7] & 0x0F) * 256 + d[6];
+    const int htotal = hactive + hblank;
+    const int vtotal = vactive + vblank;
+    // bytes 8-11: porches and sync widths, the top bits gathered in byte 11
+    const int hfrontporch = (d[11] >> 6) * 256 + d[8];
+    const int hsyncwidth = ((d[11] >> 4) & 0x03) * 256 + d[9];
+    const int vfrontporch = ((d[11] >> 2) & 0x03) * 16 + (d[10] >> 4);
+    const int vsyncwidth = (d[11] & 0x03) * 16 + (d[10] & 0x0F);
+    // bytes 12-14: image size in mm, high nibbles in byte 14
+    const int hsize = (d[14] >> 4) * 256 + d[12];
+    const int vsize = (d[14] & 0x0F) * 256 + d[13];
+    const unsigned char flags = d[17];
+
+    auto *record = new timingrecord;
+    (level == base ? basetimings : extensiontimings).append(record);
+    record->offset = o;
+    record->pixelclock = QString::number(clock / 100.0, 'f', 3) + QLatin1StringView(" MHz");
+    record->hactive = withunit(hactive, pixel);
+    record->hblank = withunit(hblank, pixel);
+    record->htotal = withunit(htotal, pixel);
+    record->vactive = withunit(vactive, pixel);
+    record->vblank = withunit(vblank, pixel);
+    record->vtotal = withunit(vtotal, pixel);
+    record->hfrontporch = withunit(hfrontporch, pixel);
+    record->vfrontporch = withunit(vfrontporch, linesunit);
+    record->hsyncwidth = withunit(hsyncwidth, pixel);
+    record->vsyncwidth = withunit(vsyncwidth, linesunit);
+    record->hsize = withunit(hsize, mm);
+    record->vsize = withunit(vsize, mm);
+    // bytes 15-16: borders; 0 means the border is not defined
+    record->hborder = d[15] == 0 ? tr("undefined") : withunit(d[15], pixel);
+    record->vborder = d[16] == 0 ? tr("undefined") : withunit(d[16], linesunit);
+    if (level == base && o == firstbaseslot && preferredtiming)
+        record->title = tr("Timing Descriptor %1 (Preferred Timing)").arg(timingcount);
+    else
+        record->title = tr("Timing Descriptor %1").arg(timingcount);
+    record->interlace = QLatin1StringView(interlacetexts[flags >> 7]);
+    record->stereo = QLatin1StringView(stereotexts[((flags >> 4) & 0x06) | (flags & 0x01)]);
+
+    // A zero total would divide by zero; the frequency it feeds is then undefined.
+    QString hfrequency;
+    QString vfrequency;
+    if (htotal == 0) {
+        hfrequency = tr("undefined");
+        vfrequency = hfrequency;
+    } else {
+        const double khz = static_cast<double>(clock) / htotal * 10;
+        hfrequency = QString::number(khz, 'f', 2) + QLatin1StringView(" kHz");
+        if (vtotal == 0)
+            vfrequency = tr("undefined");
+        else
+            vfrequency = QString::number(khz / vtotal * 1000, 'f', 2) + QLatin1StringView(" Hz");
+    }
+
+    auto text = [templates](timingline line) { return tr(templates[line]); };
+    const QString flagsoffset = QString::number(o + 17);
+
+    lines.append(QString(level == base ? 3 : 2, QLatin1Char(' ')) + record->title);
+    lines.append(text(pixelclockline).arg(record->pixelclock, QString::number(o)));
+    const QString o2 = QString::number(o + 2);
+    lines.append(text(addressableline).arg(record->hactive, record->vactive, o2));
+    lines.append(text(blankingline).arg(record->hblank, record->vblank, QString::number(o + 3)));
+    lines.append(text(totalline).arg(record->htotal, record->vtotal, o2));
+    lines.append(text(frequencyline).arg(hfrequency, vfrequency));
+    lines.append(text(frontporchline).arg(record->hfrontporch, record->vfrontporch, QString::number(o + 8)));
+    lines.append(text(syncwidthline).arg(record->hsyncwidth, record->vsyncwidth, QString::number(o + 9)));
+    lines.append(text(imageline).arg(record->hsize, record->vsize, QString::number(o + 12)));
+    lines.append(text(hborderline).arg(record->hborder, QString::number(o + 15)));
+    lines.append(text(vborderline).arg(record->vborder, QString::number(o + 16)));
+    lines.append(text(interlaceline).arg(record->interlace, flagsoffset));
+    lines.append(text(stereoline).arg(record->stereo, flagsoffset));
+
+    // byte 17: bit 4 tells analog from digital sync; bits 3-1 mean different things for each
+    if (!(flags & 0x10)) {
+        record->analogsync = QLatin1StringView(analogsynctexts[(flags >> 3) & 1]);
+        record->serration = QLatin1StringView(serrationtexts[(flags >> 2) & 1]);
+        record->syncsignal = QLatin1StringView(syncsignaltexts[(flags >> 1) & 1]);
+        lines.append(text(compositesyncline).arg(record->analogsync, flagsoffset));
+        lines.append(text(serrationline).arg(record->serration, flagsoffset));
+        lines.append(text(synctypeline).arg(record->syncsignal, flagsoffset));
+    } else {
+        record->hpolarity = QLatin1StringView(polaritytexts[(flags >> 1) & 1]);
+        lines.append(text(hsyncline).arg(record->hpolarity, flagsoffset));
+        if (flags & 0x08) {
+            record->digitalsync = QStringLiteral("Separate Sync");
+            record->vpolarity = QLatin1StringView(polaritytexts[(flags >> 2) & 1]);
+            lines.append(text(vsyncline).arg(record->vpolarity, flagsoffset));
+        } else {
+            record->digitalsync = QStringLiteral("Composite Sync");
+            record->serration = QLatin1StringView(serrationtexts[(flags >> 2) & 1]);
+            lines.append(text(serrationline).arg(record->serration, flagsoffset));
+        }
+        lines.append(text(digitalsyncline).arg(record->digitalsync, flagsoffset));
+    }
+
+    ++timingcount;
 }
 
 void edid::decodeextensiontimings(int start)
 {
-    Q_UNUSED(start);
+    // Every slot must end at the latest on the extension's checksum byte.
+    for (int slot = start; slot + timingsize <= size; slot += timingsize) {
+        if (raw[slot] == 0 && raw[slot + 1] == 0)
+            continue; // an unused slot; later slots may still hold timings
+        decodetiming(slot, extension);
+    }
 }

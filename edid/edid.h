@@ -70,13 +70,27 @@ public:
     // -- further members of the timings go here
 
     // detailed timing descriptors (detailedtimings.cpp)
-    int timingcount = 0;
+    int timingcount = 1; // number of the next decoded descriptor
     QList<timingrecord *> basetimings;
     QList<timingrecord *> extensiontimings;
     // -- further members of the detailed timings go here
 
     // display descriptors and range limits (descriptors.cpp, rangelimits.cpp)
     // -- members of the descriptors go here
+private:
+    // Numbers the additional colour points over all 0xFB descriptors of one walk.
+    int colourpointcount = 0;
+
+    QString supportword(bool set) const;
+    void decodetextdescriptor(int offset, unsigned char tag);
+    void decodecolourpoints(int offset);
+    void decodeadditionalstandard(int offset);
+    void decodecvtcodes(int offset);
+    void decodeestablished3(int offset);
+    void decodesecondarygtf(int offset);
+    void decodecvtsupport(int offset);
+
+public:
 
     // extension block (extension.cpp)
     QString cearevision;
@@ -84,6 +98,18 @@ public:
     QList<audiodescriptor *> audiodescriptors;
     int speakerposition = 0;
     // -- further members of the extension block go here
+
+private:
+    bool audiotitle = false; // the audio blocks' title line is written once per extension
+
+    // helpers of the extension block (extension.cpp, ceadatablocks.cpp)
+    QString supporttext(bool set) const;
+    void decodecapabilities();
+    void decodedatablocks(int end);
+    void decodeaudioblock(int p, int length);
+    void decodevideoblock(int p, int length);
+    void decodevendorblock(int p, int length);
+    void decodespeakerblock(int p);
 
 private:
     // section decoders, run by the constructor in this order

@@ -1,5 +1,46 @@
 #include "edid.h"
 
+namespace {
+
+constexpr int extensiontag = 128;      // byte 128: kind of the extension block
+constexpr int cearevisionbyte = 129;   // byte 129: revision of a CEA-861 extension
+constexpr int timingoffsetbyte = 130;  // byte 130: where the detailed timings start, relative to 128
+constexpr int capabilitybyte = 131;    // byte 131: underscan, audio, YCbCr flags and native format count
+constexpr int firstdatablock = 132;    // the data block collection starts behind the header
+constexpr unsigned char ceatag = 0x02;
+
+const char *extensionname(unsigned char tag)
+{
+    switch (tag) {
+    case 0x00:
+        return QT_TRANSLATE_NOOP("edid", "Timing Extension");
+    case ceatag:
+        return QT_TRANSLATE_NOOP("edid", "CEA 861 Series Extension");
+    case 0x10:
+        return QT_TRANSLATE_NOOP("edid", "Video Timing Block Extension");
+    case 0x20:
+        return QT_TRANSLATE_NOOP("edid", "EDID 2.0 Extension");
+    case 0x40:
+        return QT_TRANSLATE_NOOP("edid", "Display Information Extension");
+    case 0x50:
+        return QT_TRANSLATE_NOOP("edid", "Localized String Extension");
+    case 0x60:
+        return QT_TRANSLATE_NOOP("edid", "Digital Packet Video Link Extension");
+    case 0xA7:
+    case 0xAF:
+    case 0xBF:
+        return QT_TRANSLATE_NOOP("edid", "Display Transfer Characteristics Extension");
+    case 0xF0:
+        return QT_TRANSLATE_NOOP("edid", "Extension Block Map");
+    case 0xFF:
+        return QT_TRANSLATE_NOOP("edid", "Display Manufacturer Definition");
+    default:
+        return QT_TRANSLATE_NOOP("edid", "Unknown Extension");
+    }
+}
+
+} // namespace
+
 void edid::decodeextension()
 {
     if (raw[extensionflag] == 0) {
@@ -10,4 +51,42 @@ void edid::decodeextension()
         }
         return;
     }
+
+    lines.append(QLatin1Char(' ') + tr(extensionname(raw[extensiontag])));
+    if (raw[extensiontag] != ceatag)
+        return;
+
+    const int revision = raw[cearevisionbyte];
+    if (revision < 1 || revision > 3) {
+        cearevision = QStringLiteral("unknown");
+        lines.append(QStringLiteral("  CEA Version\tunknown\t129,1"));
+        return;
+    }
+    cearevision = QString::number(revision);
+    lines.append(QStringLiteral("  CEA Version\t%1\t129,1").arg(cearevision));
+    if (revision >= 2)
+        decodecapabilities();
+
+    const int d = raw[timingoffsetbyte];
+    if (d != 0)
+        decodeextensiontimings(128 + d);
+    // Only revision 3 has data blocks; they fill the bytes between the header
+    // and the detailed timings, but are listed after the timings.
+    if (revision == 3 && 128 + d > firstdatablock)
+        decodedatablocks(128 + d);
+}
+
+QString edid::supporttext(bool set) const
+{
+    return supporttexts.value(set ? 0 : 1);
+}
+
+void edid::decodecapabilities()
+{
+    const unsigned char flags = raw[capabilitybyte];
+    lines.append(tr("  Underscan\t%1\t131,1").arg(supporttext(flags & 0x80)));
+    lines.append(tr("  Basic Audio\t%1\t131,1").arg(supporttext(flags & 0x40)));
+    lines.append(tr("  YCbCr 4:4:4\t%1\t131,1").arg(supporttext(flags & 0x20)));
+    lines.append(tr("  YCbCr 4:2:2\t%1\t131,1").arg(supporttext(flags & 0x10)));
+    lines.append(tr("  Total Native Formats\t%1\t131,1").arg(flags & 0x0F));
 }

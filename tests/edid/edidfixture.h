@@ -109,4 +109,71 @@ inline std::unique_ptr<edid> decode(const QByteArray &data)
 
 } // namespace fixture
 
+
+// Helpers for the detailed timings and the extension block.
+namespace fixture {
+
+// Writes `values` into consecutive bytes from `offset` on.
+inline void put(bytes &b, int offset, std::initializer_list<int> values)
+{
+    for (const int value : values)
+        b[offset++] = static_cast<unsigned char>(value);
+}
+
+// The 1920x1080 60 Hz timing many displays carry: clock 148.5 MHz, totals
+// 2200 x 1125, 531 x 299 mm, digital separate sync with both polarities positive.
+using timingbytes = std::array<int, 18>;
+
+inline timingbytes timing1080p()
+{
+    return {0x02, 0x3A, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58, 0x2C, 0x45, 0x00, 0x13, 0x2B, 0x21, 0x00, 0x00, 0x1E};
+}
+
+inline void put(bytes &b, int offset, const timingbytes &values)
+{
+    for (const int value : values)
+        b[offset++] = static_cast<unsigned char>(value);
+}
+
+// The template with a CEA-861 extension: tag 0x02, the revision and the
+// detailed timing offset d; every other extension byte 0.
+inline bytes cea(int revision, int d, bytes b = base())
+{
+    b[126] = 1;
+    b[128] = 0x02;
+    b[129] = static_cast<unsigned char>(revision);
+    b[130] = static_cast<unsigned char>(d);
+    return b;
+}
+
+// The lines from the one equal to `title` up to the next line of depth 1
+// (or the end); empty when no line equals `title`.
+inline QStringList section(const QStringList &lines, const QString &title)
+{
+    QStringList found;
+    const qsizetype start = lines.indexOf(title);
+    if (start < 0)
+        return found;
+    found.append(lines.at(start));
+    for (qsizetype i = start + 1; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (line.size() > 1 && line.at(0) == QLatin1Char(' ') && line.at(1) != QLatin1Char(' '))
+            break;
+        found.append(line);
+    }
+    return found;
+}
+
+// The lines of at most `depth` leading blanks.
+inline QStringList outline(const QStringList &lines, int depth)
+{
+    QStringList found;
+    for (const QString &line : lines)
+        if (line.size() <= depth || line.at(depth) != QLatin1Char(' '))
+            found.append(line);
+    return found;
+}
+
+} // namespace fixture
+
 #endif

@@ -1,0 +1,209 @@
+#include "edid.h"
+
+namespace {
+
+constexpr int firstdatablock = 132; // the data block collection starts behind the 4-byte header
+
+// Short video descriptor, bits 6-0: the video format number.
+const char *const videoformats[] = {
+    "no video code available",
+    "640x480(p) 59.94/60Hz 4:3",
+    "720x480(p) 59.94/60Hz 4:3",
+    "720x480(p) 59.94/60Hz 16:9",
+    "1280x720(p) 59.94/60Hz 16:9",
+    "1920x1080(i) 59.94/60Hz 16:9",
+    "720x480(i) 59.94/60Hz 4:3",
+    "720x480(i) 59.94/60Hz 16:9",
+    "720x240(p) 59.94/60Hz 4:3",
+    "720x240(p) 59.94/60Hz 16:9",
+    "2880x480(i) 59.94/60Hz 4:3",
+    "2880x480(i) 59.94/60Hz 16:9",
+    "2880x240(p) 59.94/60Hz 4:3",
+    "2880x240(p) 59.94/60Hz 16:9",
+    "1440x480(p) 59.94/60Hz 4:3",
+    "1440x480(p) 59.94/60Hz 16:9",
+    "1920x1080(p) 59.94/60Hz 16:9",
+    "720x576(p) 50Hz 4:3",
+    "720x576(p) 50Hz 16:9",
+    "1280x720(p) 50Hz 16:9",
+    "1920x1080(i) 50Hz 16:9",
+    "720x576(i) 50Hz 4:3",
+    "720x576(i) 50Hz 16:9",
+    "720x288(p) 50Hz 4:3",
+    "720x288(p) 50Hz 16:9",
+    "2880x576(i) 50Hz 4:3",
+    "2880x576(i) 50Hz 16:9",
+    "2880x288(p) 50Hz 4:3",
+    "2880x288(p) 50Hz 16:9",
+    "1440x576(p) 50Hz 4:3",
+    "1440x576(p) 50Hz 16:9",
+    "1920x1080(p) 50Hz 16:9",
+    "1920x1080(p) 23.97/24Hz 16:9",
+    "1920x1080(p) 25Hz 16:9",
+    "1920x1080(p) 29.97/30Hz 16:9",
+};
+constexpr int videoformatcount = sizeof(videoformats) / sizeof(videoformats[0]);
+
+bool interlacedformat(int format)
+{
+    switch (format) {
+    case 5: case 6: case 7: case 10: case 11: case 20: case 21: case 22: case 25: case 26:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Short audio descriptor, first byte bits 6-3: the audio format code.
+const char *const audioformats[16] = {
+    "Reserved",
+    "Linear PCM (uncompressed)",
+    "AC-3",
+    "MPEG-1 (Layers 1&2)",
+    "MP3 (MPEG-1 Layer 3)",
+    "MPEG-2 (multichannel)",
+    "AAC",
+    "DTS",
+    "ATRAC",
+    "Reserved", "Reserved", "Reserved", "Reserved", "Reserved", "Reserved", "Reserved",
+};
+constexpr int linearpcm = 1;
+
+// Second descriptor byte, bits 6 to 0.
+const char *const samplingtexts[7] = {"192 kHz", "176 kHz", "96 kHz", "88 kHz", "48 kHz", "44 kHz", "32 kHz"};
+// Third byte of a linear PCM descriptor, bits 2 to 0.
+const char *const samplesizetexts[3] = {"24 bit", "20 bit", "16 bit"};
+
+// The texts of the set bits of `value`, from bit `count` - 1 down to bit 0, joined by ", ".
+QString settexts(unsigned char value, const char *const *texts, int count)
+{
+    QString out;
+    for (int i = 0; i < count; ++i) {
+        if (!(value & (1 << (count - 1 - i))))
+            continue;
+        if (!out.isEmpty())
+            out += QLatin1StringView(", ");
+        out += QLatin1StringView(texts[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+void edid::decodedatablocks(int end)
+{
+    // The detailed timing offset may name a point beyond the block; the walk
+    // never looks at a header behind byte 255, and each block decoder stops
+    // at its last item that still fits.
+    const int limit = qMin(end, static_cast<int>(size));
+    int p = firstdatablock;
+    while (p < limit) {
+        const int tag = raw[p] >> 5;       // header bits 7-5
+        const int length = raw[p] & 0x1F; // header bits 4-0
+        switch (tag) {
+        case 0:
+            p += 1;
+            break;
+        case 1:
+            decodeaudioblock(p, length);
+            p += 1 + 3 * ((length + 2) / 3);
+            break;
+        case 2:
+            decodevideoblock(p, length);
+            p += 1 + length;
+            break;
+        case 3:
+            decodevendorblock(p, length);
+            p += length < 3 ? 4 : 1 + length;
+            break;
+        case 4:
+            decodespeakerblock(p);
+            p += 4;
+            break;
+        default:
+            return; // tags 5-7 end the collection
+        }
+    }
+}
+
+void edid::decodeaudioblock(int p, int length)
+{
+    // One title over all audio blocks, also when the first one holds no descriptor.
+    if (!audiotitle) {
+        lines.append(tr("  Audio Data Blocks"));
+        audiotitle = true;
+    }
+    // A length that is not a multiple of 3 still takes a whole last
+    // descriptor, but only one whose three bytes lie within the EDID.
+    for (int s = p + 1; s - 1 - p < length && s + 2 < size; s += 3) {
+        auto *record = new audiodescriptor;
+        audiodescriptors.append(record);
+        record->offset = s;
+        record->channels = (raw[s] & 0x07) + 1;
+        const int code = (raw[s] >> 3) & 0x0F;
+        record->format = QLatin1StringView(audioformats[code]);
+        record->sampling = settexts(raw[s + 1], samplingtexts, 7);
+
+        const QString first = QString::number(s);
+        const QString third = QString::number(s + 2);
+        lines.append(tr("   Block %1").arg(audiodescriptors.size()));
+        lines.append(tr("    Maximum Channel Count\t%1\t%2,1").arg(QString::number(record->channels), first));
+        lines.append(tr("    Audio Format\t%1\t%2,1").arg(record->format, first));
+        lines.append(tr("    Supported Sampling Frequencies\t%1\t%2,1").arg(record->sampling, QString::number(s + 1)));
+        if (code == linearpcm) {
+            record->qualities = settexts(raw[s + 2], samplesizetexts, 3);
+            lines.append(tr("    Supported Audio Qualities\t%1\t%2,1").arg(record->qualities, third));
+        } else if (code >= 2 && code <= 8) {
+            record->bitrate = QString::number(raw[s + 2] * 8) + QLatin1StringView(" kbit/s");
+            lines.append(tr("    Maximum Bit Rate\t%1\t%2,1").arg(record->bitrate, third));
+        }
+    }
+}
+
+void edid::decodevideoblock(int p, int length)
+{
+    lines.append(tr("  Video Data Blocks"));
+    for (int k = 1; k <= length && p + k < size; ++k) {
+        const int q = p + k;
+        const int format = raw[q] & 0x7F;
+        auto *record = new videodescriptor;
+        videodescriptors.append(record);
+        record->offset = q;
+        if (raw[q] & 0x80)
+            record->native = tr(" (native)");
+        record->format = format < videoformatcount ? QLatin1StringView(videoformats[format])
+                                                   : QLatin1StringView("reserved");
+        record->interlaced = interlacedformat(format);
+        lines.append(tr("   Block %1\t%2\t%3,1").arg(QString::number(k), record->format + record->native, QString::number(q)));
+    }
+}
+
+void edid::decodevendorblock(int p, int length)
+{
+    lines.append(tr("  Vendor Specific Data Blocks"));
+    if (p + 3 >= size)
+        return;
+    // The identifier is stored least significant byte first.
+    const QString identifier = hexlist[p + 3] + hexlist[p + 2] + hexlist[p + 1];
+    lines.append(tr("   IEEE Registration Identifier\t%1\t%2,3").arg(identifier, QString::number(p + 1)));
+    for (int q = p + 4; q <= p + length && q < size; ++q)
+        lines.append(tr("   Block %1\t%2\t%3,1").arg(QString::number(q - p - 3), hexlist[q], QString::number(q)));
+}
+
+void edid::decodespeakerblock(int p)
+{
+    lines.append(tr("  Speaker Allocation Data Block"));
+    const int s = p + 1;
+    if (s >= size)
+        return;
+    speakerposition = s;
+    const unsigned char speakers = raw[s];
+    const QString range = QString::number(s);
+    lines.append(tr("   Front Left/Right\t%1\t%2,3").arg(supporttext(speakers & 0x01), range));
+    lines.append(tr("   Rear Left/Right\t%1\t%2,3").arg(supporttext(speakers & 0x08), range));
+    lines.append(tr("   Front Center\t%1\t%2,3").arg(supporttext(speakers & 0x04), range));
+    lines.append(tr("   Rear Center\t%1\t%2,3").arg(supporttext(speakers & 0x10), range));
+    lines.append(tr("   Front Left/Right Center\t%1\t%2,3").arg(supporttext(speakers & 0x20), range));
+    lines.append(tr("   Rear Left/Right Center\t%1\t%2,3").arg(supporttext(speakers & 0x40), range));
+    lines.append(tr("   Low Frequency Effect\t%1\t%2,3").arg(supporttext(speakers & 0x02), range));
+}
