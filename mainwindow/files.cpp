@@ -1,8 +1,10 @@
 #include "velquin.h"
 
 #include "edid.h"
+#include "edidfile.h"
 #include "exception.h"
 #include "filedialogs.h"
+#include "reportwriter.h"
 #include "sourceentry.h"
 
 #include <QAction>
@@ -10,18 +12,13 @@
 #include <QDataStream>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QStatusBar>
-#include <QStringConverter>
-#include <QTextStream>
 #include <QUrl>
 
 namespace {
-const unsigned char header[8] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
-
 bool isbinfile(const QString &path)
 {
     return QFileInfo(path).suffix().toUpper() == QLatin1String("BIN");
@@ -48,36 +45,34 @@ void velquin::loadfile(const QString &path)
         return;
     lastdir = QFileInfo(path).absoluteDir();
 
-    QFile file(path);
     try {
-        // A directory opens on Linux but cannot be read, so it is refused here too.
-        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        // A shorter file leaves zeros behind its end; bytes after 256 are ignored.
+        unsigned char buffer[edidfile::size] = {};
+        switch (edidfile::read(path, buffer)) {
+        case edidfile::loaded:
+            break;
+        case edidfile::unreadable:
             throw exception(tr("%1 konnte zum Lesen nicht geöffnet werden.").arg(path),
                             tr("Entweder ist kein lesender Zugriff auf die Datei erlaubt, oder im Dateipfad befinden "
                                "sich ungültige Zeichen."),
                             1, this);
-
-        // A shorter file leaves zeros behind its end; bytes after 256 are ignored.
-        unsigned char buffer[sourceentry::size] = {};
-        const qint64 count = file.read(reinterpret_cast<char *>(buffer), sourceentry::size);
-        if (count < 0 || !std::equal(std::begin(header), std::end(header), buffer))
+        case edidfile::noheader:
             throw exception(tr("%1 konnte nicht gelesen werden.").arg(path),
                             tr("Entweder beinhaltet die Datei keine EDID Information, oder es handelt sich um ein "
                                "Formatierungsproblem."),
                             1, this);
+        }
 
         const QString name = filename(path);
         auto *decoder = new edid(buffer);
         appendsource(decoder, true, name, tr("Datei : %1").arg(name), QStringLiteral("edid.png"));
-        sourcebox->setCurrentIndex(sourcebox->count() - 1);
         // The entry keeps the bytes as read, whatever the decoder makes of them.
         std::copy(std::begin(buffer), std::end(buffer), sources.last()->data);
+        sourcebox->setCurrentIndex(sourcebox->count() - 1);
     } catch (exception &) {
-        file.close();
         statusbar->showMessage(tr("Einlesen abgebrochen"), 3000);
         return;
     }
-    file.close();
     expandaction->setEnabled(true);
     advancedaction->setEnabled(true);
     saveaction->setEnabled(true);
@@ -117,12 +112,8 @@ void velquin::save()
         } else {
             QStringList report;
             decoder->textreport(report);
-            QTextStream stream(&file);
-            stream.setEncoding(QStringConverter::System);
-            for (const QString &line : std::as_const(report))
-                stream << line << '\n';
-            stream.flush();
-            if (stream.status() != QTextStream::Ok)
+            const QByteArray text = reportwriter::encode(report);
+            if (file.write(text) != text.size())
                 throw refuse();
         }
         // commit() alone would rename a file whose buffered tail failed to

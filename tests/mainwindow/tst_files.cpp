@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTableView>
 #include <QUrl>
@@ -21,16 +22,14 @@ QByteArray entrybytes(const windowprobe &probe, int index)
     return QByteArray(reinterpret_cast<const char *>(probe.sources().at(index)->data), 256);
 }
 
-// The text report as the command-line report tool writes it.
-QByteArray expectedreport(const QByteArray &bytes)
+// The text report of a file as the command-line report tool prints it.
+QByteArray toolreport(const QString &file)
 {
-    const edid decoder(reinterpret_cast<const unsigned char *>(bytes.constData()));
-    QStringList lines;
-    decoder.textreport(lines);
-    QByteArray report;
-    for (const QString &line : std::as_const(lines))
-        report += line.toUtf8() + '\n';
-    return report;
+    QProcess tool;
+    tool.start(QStringLiteral(VELQUIN_BINARY_DIR "/edidreport"), {file});
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        qFatal("edidreport failed on %s", qPrintable(file));
+    return tool.readAllStandardOutput();
 }
 
 QMimeData *urls(const QStringList &paths)
@@ -231,7 +230,7 @@ void tst_files::savesbytesorreport()
     QCOMPARE(dialogs.captions.value(0), QStringLiteral("Speichere aktuelle EDID Information"));
     QCOMPARE(dialogs.filters.value(0), QStringLiteral("EDID File (*.bin);;EDID Report (*.txt)"));
     const QByteArray zeroed = bytes.left(128) + QByteArray(128, '\0');
-    QCOMPARE(readfile(target), raw ? zeroed : expectedreport(bytes));
+    QCOMPARE(readfile(target), raw ? zeroed : toolreport(path(QStringLiteral("in.bin"))));
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Datei gespeichert"));
     // Nothing but the file itself is left in the folder.
     QCOMPARE(QDir(folderpath()).entryList(QDir::Files).size(), 2);
