@@ -89,6 +89,8 @@ void velquin::buildcentralarea()
     for (int row = 0; row < tablemodel->rowCount(); ++row)
         tableheight += rawview->rowHeight(row);
     rawview->setMaximumSize(tablewidth, tableheight);
+    // With both scroll bars off, a smaller table would hide bytes beyond reach.
+    rawview->setMinimumSize(tablewidth, tableheight);
 
     treeview = new QTreeView;
     treeview->setSelectionBehavior(QAbstractItemView::SelectItems);
