@@ -59,13 +59,17 @@ int main(int argc, char **argv)
     if (maximised) {
         // Xvfb has no window manager to do it: the window takes the whole screen.
         window.setGeometry(screen);
-        window.setWindowState(Qt::WindowMaximized);
     } else {
         window.resize(window.minimumSizeHint());
         window.move(0, 0);
     }
     window.show();
     settle();
+    if (maximised) {
+        window.setWindowState(Qt::WindowMaximized);
+        window.setGeometry(screen);
+        settle();
+    }
 
     // Highlight the ten bytes of the colour characteristics.
     QTreeView *tree = probe.treeview();
