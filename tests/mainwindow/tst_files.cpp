@@ -111,6 +111,8 @@ void tst_files::shortfileloads()
     QVERIFY(box.boxes.isEmpty());
     QCOMPARE(probe.sourcebox()->count(), 1);
     QCOMPARE(probe.sourcebox()->itemText(0), QStringLiteral("Datei : short.bin"));
+    const QImage icon = probe.sourcebox()->itemIcon(0).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon, QImage(QStringLiteral(":/images/Images/Tesk/edid.png")).convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(probe.sourcebox()->currentIndex(), 0);
     QCOMPARE(probe.sources().at(0)->name, QStringLiteral("short.bin"));
     QVERIFY(probe.sources().at(0)->isfile);
