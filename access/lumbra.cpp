@@ -26,7 +26,7 @@ std::unique_ptr<lumbra::backend> choosebackend()
     return std::make_unique<lumbra::drmbackend>(lumbra::environment());
 }
 
-// drvsetup calls InstallDriver without InitLumbra: any call finds a backend.
+// A program that skips InitLumbra still finds a backend.
 lumbra::backend &current()
 {
     if (!active)
@@ -100,14 +100,16 @@ lumbra_result WriteI2CBuf(lumbra_handle handle, uint32_t address, const uint8_t 
     return guarded([=] { return current().write(handle, buffer, length); });
 }
 
+// The driver calls hold no display state, and drvsetup makes them without
+// InitLumbra: they follow the environment as it is now.
 lumbra_result InstallDriver(uint32_t mode, uint32_t start)
 {
-    return guarded([=] { return current().installdriver(mode, start); });
+    return guarded([=] { return choosebackend()->installdriver(mode, start); });
 }
 
 lumbra_result UninstallDriver(void)
 {
-    return guarded([] { return current().uninstalldriver(); });
+    return guarded([] { return choosebackend()->uninstalldriver(); });
 }
 
 } // extern "C"

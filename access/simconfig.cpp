@@ -85,7 +85,7 @@ bool simconfig::parse(const std::string &text, std::string &error)
             if (key == "init")
                 ok = tocode(value, init);
             else if (key == "enumfirst")
-                ok = tocode(value, enumfirst) && enumfirst != LUMBRA_OK;
+                ok = tocode(value, enumfirst);
             else if (key == "persist")
                 ok = tobool(value, persist);
             else

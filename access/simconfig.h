@@ -21,7 +21,7 @@ struct simfaults
 struct simconfig
 {
     lumbra_result init = LUMBRA_OK;        // result of InitLumbra
-    lumbra_result enumfirst = LUMBRA_OK;   // EnumGetFirst fails with this when not 0
+    lumbra_result enumfirst = LUMBRA_OK;   // EnumGetFirst fails with this code (0: it works)
     bool persist = false;                  // writes go into the image files
     std::map<std::string, simfaults> displays; // by file name
 

@@ -1,0 +1,76 @@
+// A fake I2C bus and module loader for the real backend: they record every
+// call and answer as the test says, so no test touches a real device.
+#ifndef FAKEBUS_H
+#define FAKEBUS_H
+
+#include "i2ctransport.h"
+#include "moduleloader.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class fakebus : public lumbra::i2ctransport
+{
+public:
+    struct message
+    {
+        uint16_t address;
+        bool read;
+        QByteArray data; // what was written, or the length of a read as zeros
+    };
+    struct transaction
+    {
+        QString device;
+        QList<message> messages;
+    };
+
+    lumbra::i2cstatus answer = lumbra::i2cstatus::ok;
+    QMap<QString, QByteArray> memories; // per device: the EDID memory behind 0x50
+    QList<transaction> log;
+
+    lumbra::i2cstatus transfer(const std::string &device, lumbra::i2cmessage *messages, std::size_t count) override
+    {
+        transaction done{QString::fromStdString(device), {}};
+        int offset = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            lumbra::i2cmessage &part = messages[i];
+            if (part.read) {
+                done.messages << message{part.address, true, QByteArray(part.length, '\0')};
+                if (answer == lumbra::i2cstatus::ok) {
+                    const QByteArray memory = memories.value(done.device);
+                    for (int n = 0; n < part.length; ++n)
+                        part.data[n] = uint8_t((offset + n) % 256 < memory.size() ? memory[(offset + n) % 256] : 0);
+                }
+            } else {
+                done.messages << message{part.address, false,
+                                         QByteArray(reinterpret_cast<const char *>(part.data), part.length)};
+                if (part.length > 0)
+                    offset = part.data[0];
+            }
+        }
+        log << done;
+        return answer;
+    }
+};
+
+class fakemodules : public lumbra::moduleloader
+{
+public:
+    int answer = 0;
+    QStringList calls;
+
+    int load(const char *name) override
+    {
+        calls << QString("load %1").arg(QString::fromLatin1(name));
+        return answer;
+    }
+    int unload(const char *name) override
+    {
+        calls << QString("unload %1").arg(QString::fromLatin1(name));
+        return answer;
+    }
+};
+
+#endif

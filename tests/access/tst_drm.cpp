@@ -1,0 +1,370 @@
+// The real backend through the exported functions, against fake sysfs trees,
+// a fake I2C bus and a fake module loader.
+#include "devi2ctransport.h"
+#include "fakesysfs.h"
+#include "lumbra.h"
+#include "simfolder.h"
+
+#include <QtTest>
+
+#include <cerrno>
+
+using lumbra::i2cstatus;
+Q_DECLARE_METATYPE(lumbra::i2cstatus)
+
+namespace {
+
+// An EDID file whose bytes tell which connector it came from.
+QByteArray marked(int marker, int size = 256)
+{
+    QByteArray bytes = simfolder::image(0x30, size);
+    bytes[0] = char(marker);
+    return bytes;
+}
+
+QByteArray padded(QByteArray bytes)
+{
+    bytes.resize(256, '\0');
+    return bytes;
+}
+
+lumbra_handle firsthandle()
+{
+    lumbra_handle handle = 0;
+    return EnumGetFirst(&handle) == LUMBRA_OK ? handle : 0;
+}
+
+} // namespace
+
+class tst_drm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initcodes_data();
+    void initcodes();
+    void enumeration();
+    void snapshotuntilnextfirst();
+    void read_data();
+    void read();
+    void write_data();
+    void write();
+    void badinputtouchesnothing();
+    void driver_data();
+    void driver();
+    void realtransportclassifies();
+};
+
+void tst_drm::initcodes_data()
+{
+    QTest::addColumn<bool>("drmclass");
+    QTest::addColumn<QStringList>("devnodes");
+    QTest::addColumn<uint>("expected");
+
+    QTest::newRow("connectors and i2c nodes") << true << QStringList{"i2c-0", "i2c-3"} << uint(LUMBRA_OK);
+    QTest::newRow("i2c-dev not loaded") << true << QStringList{"null", "i2c", "i2c-x"}
+                                        << uint(LUMBRA_DRIVER_NOT_AVAILABLE);
+    QTest::newRow("no DRM class at all") << false << QStringList{"i2c-0"} << uint(LUMBRA_DRIVER_NOT_AVAILABLE);
+}
+
+void tst_drm::initcodes()
+{
+    QFETCH(bool, drmclass);
+    QFETCH(QStringList, devnodes);
+    QFETCH(uint, expected);
+
+    fakesysfs tree;
+    if (!drmclass)
+        tree.removesys();
+    for (const QString &node : devnodes)
+        tree.devnode(node);
+    QCOMPARE(InitLumbra(), expected);
+    lumbra_handle handle = 5;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_NO_MORE_DEVICES));
+    QCOMPARE(handle, 5u);
+}
+
+void tst_drm::enumeration()
+{
+    fakesysfs tree;
+    tree.bus->answer = i2cstatus::nodevice; // reads come from the edid files
+    tree.connector("card0-HDMI-A-1", "connected", marked(1), 3);
+    tree.connector("card0-HDMI-A-10", "connected", marked(3));
+    tree.connector("card0-HDMI-A-2", "connected", marked(2), -1, {6});
+    tree.connector("card0-VGA-1", "disconnected", marked(99), 4);
+    tree.connector("card0-DP-1", "unknown", marked(99));
+    tree.connector("card10-DP-1", "connected", marked(6));
+    tree.connector("card2-eDP-1", "connected", marked(5, 128));
+    tree.connector("card1-DP-3", "connected", marked(4));
+    tree.connector("cardX-DP-1", "connected", marked(99));
+    tree.connector("card0", "connected", marked(99));
+    tree.connector("renderD128", "connected", marked(99));
+    tree.devnode("i2c-3");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+
+    QList<int> markers;
+    QList<lumbra_handle> handles;
+    lumbra_handle handle = 0;
+    for (lumbra_result result = EnumGetFirst(&handle); result == LUMBRA_OK; result = EnumGetNext(&handle)) {
+        handles << handle;
+        QByteArray bytes;
+        QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+        markers << int(bytes[0]);
+    }
+    QCOMPARE(markers, (QList<int>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(handles, (QList<lumbra_handle>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_NO_MORE_DEVICES));
+    QCOMPARE(handle, 6u);
+}
+
+void tst_drm::snapshotuntilnextfirst()
+{
+    fakesysfs tree;
+    tree.bus->answer = i2cstatus::denied;
+    tree.connector("card0-HDMI-A-1", "connected", marked(1));
+    tree.connector("card0-HDMI-A-2", "connected", marked(2));
+    QCOMPARE(InitLumbra(), uint(LUMBRA_DRIVER_NOT_AVAILABLE));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_ENUM_NOT_STARTED));
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+
+    tree.setstatus("card0-HDMI-A-1", "disconnected");
+    QByteArray bytes;
+    QCOMPARE(readedid(2, bytes), uint(LUMBRA_OK)); // the snapshot still holds both
+    QCOMPARE(int(bytes[0]), 2);
+
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+    QCOMPARE(readedid(1, bytes), uint(LUMBRA_OK));
+    QCOMPARE(int(bytes[0]), 2);
+    QCOMPARE(readedid(2, bytes), uint(LUMBRA_INVALID_DEVICE));
+    QCOMPARE(bytes, QByteArray(256, '\0'));
+}
+
+void tst_drm::read_data()
+{
+    QTest::addColumn<int>("ddc");
+    QTest::addColumn<QList<int>>("children");
+    QTest::addColumn<QByteArray>("edidfile"); // null: no file
+    QTest::addColumn<i2cstatus>("answer");
+    QTest::addColumn<uint>("expected");
+    QTest::addColumn<QString>("source");  // "bus", "file" or "zeros"
+    QTest::addColumn<int>("triedbus");    // the bus asked, or -1
+
+    const QByteArray full = marked(7);
+    const QByteArray half = marked(8, 128);
+    const QByteArray none;
+    const QByteArray empty("");
+    const uint ok = LUMBRA_OK;
+
+    QTest::newRow("own bus answers") << 3 << QList<int>{} << full << i2cstatus::ok << ok << "bus" << 3;
+    QTest::newRow("bus of a DP connector") << -1 << QList<int>{7} << full << i2cstatus::ok << ok << "bus" << 7;
+    QTest::newRow("ddc link before child bus") << 3 << QList<int>{7} << full << i2cstatus::ok << ok << "bus" << 3;
+    QTest::newRow("no rights: 128-byte file") << 3 << QList<int>{} << half << i2cstatus::denied << ok << "file" << 3;
+    QTest::newRow("no i2c-dev: file") << 3 << QList<int>{} << full << i2cstatus::nodevice << ok << "file" << 3;
+    QTest::newRow("bus fails: file") << 3 << QList<int>{} << full << i2cstatus::transferfailed << ok << "file" << 3;
+    QTest::newRow("bus fails, no file") << 3 << QList<int>{} << none << i2cstatus::transferfailed
+                                        << uint(LUMBRA_I2C_READ_ERROR) << "zeros" << 3;
+    QTest::newRow("bus fails, empty file") << 3 << QList<int>{} << empty << i2cstatus::transferfailed
+                                           << uint(LUMBRA_I2C_READ_ERROR) << "zeros" << 3;
+    QTest::newRow("no bus, 128-byte file") << -1 << QList<int>{} << half << i2cstatus::ok << ok << "file" << -1;
+    QTest::newRow("no bus, no file") << -1 << QList<int>{} << none << i2cstatus::ok << uint(LUMBRA_INVALID_EDID)
+                                     << "zeros" << -1;
+    QTest::newRow("no bus, empty file") << -1 << QList<int>{} << empty << i2cstatus::ok
+                                        << uint(LUMBRA_INVALID_EDID) << "zeros" << -1;
+    QTest::newRow("unbound i2c-dev, no file") << 3 << QList<int>{} << none << i2cstatus::nodevice
+                                              << uint(LUMBRA_INVALID_EDID) << "zeros" << 3;
+    QTest::newRow("two child buses: not guessed") << -1 << QList<int>{7, 8} << half << i2cstatus::ok << ok << "file"
+                                                  << -1;
+}
+
+void tst_drm::read()
+{
+    QFETCH(int, ddc);
+    QFETCH(QList<int>, children);
+    QFETCH(QByteArray, edidfile);
+    QFETCH(i2cstatus, answer);
+    QFETCH(uint, expected);
+    QFETCH(QString, source);
+    QFETCH(int, triedbus);
+
+    fakesysfs tree;
+    tree.connector("card0-DP-2", "connected", edidfile, ddc, children);
+    const QByteArray onbus = marked(0x55);
+    tree.bus->answer = answer;
+    tree.bus->memories[tree.device(3)] = onbus;
+    tree.bus->memories[tree.device(7)] = onbus;
+    InitLumbra();
+    QCOMPARE(firsthandle(), 1u);
+
+    QByteArray bytes;
+    QCOMPARE(readedid(1, bytes), expected);
+    const QByteArray wanted = source == "bus" ? onbus : source == "file" ? padded(edidfile) : QByteArray(256, '\0');
+    QCOMPARE(bytes.toHex(' '), wanted.toHex(' '));
+
+    if (triedbus < 0) {
+        QVERIFY(tree.bus->log.isEmpty());
+        return;
+    }
+    QCOMPARE(tree.bus->log.size(), 1);
+    const fakebus::transaction &done = tree.bus->log.first();
+    QCOMPARE(done.device, tree.device(triedbus));
+    // offset 0, then 256 bytes, from the EDID memory in one transaction
+    QCOMPARE(done.messages.size(), 2);
+    QCOMPARE(done.messages[0].address, uint16_t(0x50));
+    QCOMPARE(done.messages[0].read, false);
+    QCOMPARE(done.messages[0].data, QByteArray(1, '\0'));
+    QCOMPARE(done.messages[1].address, uint16_t(0x50));
+    QCOMPARE(done.messages[1].read, true);
+    QCOMPARE(done.messages[1].data.size(), 256);
+}
+
+void tst_drm::write_data()
+{
+    QTest::addColumn<int>("ddc");
+    QTest::addColumn<QList<int>>("children");
+    QTest::addColumn<uint>("handle");
+    QTest::addColumn<uint>("address");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<i2cstatus>("answer");
+    QTest::addColumn<uint>("expected");
+    QTest::addColumn<int>("triedbus"); // the bus written to, or -1: nothing sent
+
+    const QList<int> nochild;
+    QTest::newRow("page on the ddc bus") << 3 << nochild << 1u << 0x50u << 9 << i2cstatus::ok << uint(LUMBRA_OK) << 3;
+    QTest::newRow("one byte on the ddc bus") << 3 << nochild << 1u << 0x50u << 2 << i2cstatus::ok << uint(LUMBRA_OK)
+                                             << 3;
+    QTest::newRow("page on a DP child bus") << -1 << QList<int>{7} << 1u << 0x50u << 9 << i2cstatus::ok
+                                            << uint(LUMBRA_OK) << 7;
+    QTest::newRow("address 0x51") << 3 << nochild << 1u << 0x51u << 9 << i2cstatus::ok
+                                  << uint(LUMBRA_INVALID_I2C_ADDRESS) << -1;
+    QTest::newRow("address 0x37 (DDC/CI)") << 3 << nochild << 1u << 0x37u << 9 << i2cstatus::ok
+                                           << uint(LUMBRA_INVALID_I2C_ADDRESS) << -1;
+    QTest::newRow("8-bit address 0xA0") << 3 << nochild << 1u << 0xA0u << 9 << i2cstatus::ok
+                                        << uint(LUMBRA_INVALID_I2C_ADDRESS) << -1;
+    QTest::newRow("address 0x10050") << 3 << nochild << 1u << 0x10050u << 9 << i2cstatus::ok
+                                     << uint(LUMBRA_INVALID_I2C_ADDRESS) << -1;
+    QTest::newRow("length 1") << 3 << nochild << 1u << 0x50u << 1 << i2cstatus::ok << uint(LUMBRA_INVALID_PARAMETER)
+                              << -1;
+    QTest::newRow("length 10") << 3 << nochild << 1u << 0x50u << 10 << i2cstatus::ok
+                               << uint(LUMBRA_INVALID_PARAMETER) << -1;
+    QTest::newRow("unknown handle") << 3 << nochild << 2u << 0x50u << 9 << i2cstatus::ok
+                                    << uint(LUMBRA_INVALID_DEVICE) << -1;
+    QTest::newRow("no ddc bus in sysfs") << -1 << nochild << 1u << 0x50u << 9 << i2cstatus::ok
+                                         << uint(LUMBRA_DRIVER_NOT_OPEN) << -1;
+    QTest::newRow("two child buses") << -1 << QList<int>{7, 8} << 1u << 0x50u << 9 << i2cstatus::ok
+                                     << uint(LUMBRA_DRIVER_NOT_OPEN) << -1;
+    QTest::newRow("no i2c-dev node") << 3 << nochild << 1u << 0x50u << 9 << i2cstatus::nodevice
+                                     << uint(LUMBRA_DRIVER_NOT_INSTALLED) << 3;
+    QTest::newRow("no rights") << 3 << nochild << 1u << 0x50u << 9 << i2cstatus::denied
+                               << uint(LUMBRA_DRIVER_OPEN_FAILED) << 3;
+    QTest::newRow("bus busy") << 3 << nochild << 1u << 0x50u << 9 << i2cstatus::openfailed
+                              << uint(LUMBRA_DRIVER_OPEN_FAILED) << 3;
+    QTest::newRow("no acknowledge") << 3 << nochild << 1u << 0x50u << 9 << i2cstatus::transferfailed
+                                    << uint(LUMBRA_I2C_WRITE_ERROR) << 3;
+}
+
+void tst_drm::write()
+{
+    QFETCH(int, ddc);
+    QFETCH(QList<int>, children);
+    QFETCH(uint, handle);
+    QFETCH(uint, address);
+    QFETCH(int, length);
+    QFETCH(i2cstatus, answer);
+    QFETCH(uint, expected);
+    QFETCH(int, triedbus);
+
+    fakesysfs tree;
+    tree.connector("card0-HDMI-A-1", "connected", marked(1), ddc, children);
+    tree.devnode("i2c-3");
+    tree.bus->answer = answer;
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    QCOMPARE(firsthandle(), 1u);
+
+    const QByteArray page = QByteArray::fromHex("10a1a2a3a4a5a6a7a8a9");
+    QCOMPARE(WriteI2CBuf(handle, address, reinterpret_cast<const uint8_t *>(page.constData()), uint32_t(length), 0),
+             expected);
+    if (triedbus < 0) {
+        QVERIFY(tree.bus->log.isEmpty());
+        return;
+    }
+    QCOMPARE(tree.bus->log.size(), 1);
+    const fakebus::transaction &done = tree.bus->log.first();
+    QCOMPARE(done.device, tree.device(triedbus));
+    QCOMPARE(done.messages.size(), 1);
+    QCOMPARE(done.messages[0].address, uint16_t(0x50));
+    QCOMPARE(done.messages[0].read, false);
+    QCOMPARE(done.messages[0].data, page.left(length));
+}
+
+void tst_drm::badinputtouchesnothing()
+{
+    fakesysfs tree;
+    tree.connector("card0-HDMI-A-1", "connected", marked(1), 3);
+    tree.connector("card0-HDMI-A-2", "connected", marked(2), 4);
+    tree.devnode("i2c-3");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+
+    QCOMPARE(EnumGetFirst(nullptr), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(EnumGetNext(nullptr), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(ReadEDID256(1, nullptr), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(WriteI2CBuf(1, 0x50, nullptr, 9, 0), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(ReadEDID256(0, nullptr), uint(LUMBRA_INVALID_PARAMETER));
+    QByteArray bytes;
+    QCOMPARE(readedid(0, bytes), uint(LUMBRA_INVALID_DEVICE));
+    QCOMPARE(readedid(0xFFFFFFFFu, bytes), uint(LUMBRA_INVALID_DEVICE));
+    QCOMPARE(bytes, QByteArray(256, '\0'));
+    QVERIFY(tree.bus->log.isEmpty());
+
+    QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_OK));
+    QCOMPARE(handle, 2u);
+}
+
+void tst_drm::driver_data()
+{
+    QTest::addColumn<bool>("install");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<uint>("expected");
+
+    QTest::newRow("install") << true << 0 << uint(LUMBRA_OK);
+    QTest::newRow("install refused") << true << -EPERM << uint(LUMBRA_DRIVER_INSTALL_FAILED);
+    QTest::newRow("install: no such module") << true << -ENOENT << uint(LUMBRA_DRIVER_INSTALL_FAILED);
+    QTest::newRow("uninstall") << false << 0 << uint(LUMBRA_OK);
+    QTest::newRow("uninstall: in use") << false << -EBUSY << uint(LUMBRA_DRIVER_UNINSTALL_FAILED);
+}
+
+void tst_drm::driver()
+{
+    QFETCH(bool, install);
+    QFETCH(int, answer);
+    QFETCH(uint, expected);
+
+    fakesysfs tree;
+    tree.modules->answer = answer;
+    QCOMPARE(install ? InstallDriver(0, 1) : UninstallDriver(), expected);
+    QCOMPARE(tree.modules->calls, QStringList{install ? "load i2c-dev" : "unload i2c-dev"});
+}
+
+void tst_drm::realtransportclassifies()
+{
+    // Only paths inside a temporary folder: no real bus is opened.
+    QTemporaryDir dir;
+    lumbra::devi2ctransport transport;
+    uint8_t offset = 0;
+    lumbra::i2cmessage message;
+    message.address = 0x50;
+    message.data = &offset;
+    message.length = 1;
+    QCOMPARE(transport.transfer(dir.filePath("i2c-9").toStdString(), &message, 1), i2cstatus::nodevice);
+
+    // A plain file opens and locks, but is no I2C adapter: the transfer fails.
+    QFile plain(dir.filePath("i2c-4"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QCOMPARE(transport.transfer(plain.fileName().toStdString(), &message, 1), i2cstatus::transferfailed);
+}
+
+QTEST_APPLESS_MAIN(tst_drm)
+#include "tst_drm.moc"

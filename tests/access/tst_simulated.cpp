@@ -1,0 +1,401 @@
+// The simulated backend through the exported functions: a folder of EEPROM
+// images, the faults of its lumbra-sim.ini, persistence and the driver log.
+#include "lumbra.h"
+#include "simfolder.h"
+
+#include <QtTest>
+
+class tst_simulated : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void calls_data();
+    void calls();
+    void enumeratesinnameorder();
+    void nextbeforefirst();
+    void badinputtouchesnothing();
+    void pagewrapthroughwrite();
+    void writesliveinmemory();
+    void persistwritesthefile();
+    void persistkeepsalongertail();
+    void ignoredwritesdifferonreadback();
+    void manydisplays();
+    void missingfolder();
+    void driverlog();
+    void samplesfolder();
+};
+
+void tst_simulated::calls_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<uint>("handle");
+    QTest::addColumn<uint>("address");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("length"); // WriteI2CBuf length, offset byte included
+    QTest::addColumn<uint>("expected");
+    QTest::addColumn<bool>("stored");
+
+    const uint ok = LUMBRA_OK;
+    QTest::newRow("init without ini") << QByteArray() << "init" << 0u << 0u << 0 << 0 << ok << false;
+    QTest::newRow("init from ini") << QByteArray("init=0x60000001") << "init" << 0u << 0u << 0 << 0
+                                   << uint(LUMBRA_DRIVER_NOT_AVAILABLE) << false;
+    QTest::newRow("init error in [simulation]") << QByteArray("[simulation]\ninit=0x70000003\n") << "init" << 0u
+                                                << 0u << 0 << 0 << uint(LUMBRA_DRIVER_START_FAILED) << false;
+    QTest::newRow("init: unknown key") << QByteArray("colour=blue") << "init" << 0u << 0u << 0 << 0
+                                       << uint(LUMBRA_BAD_INSTRUCTION) << false;
+    QTest::newRow("init: bad switch") << QByteArray("persist=maybe") << "init" << 0u << 0u << 0 << 0
+                                      << uint(LUMBRA_BAD_INSTRUCTION) << false;
+    QTest::newRow("init: code too large") << QByteArray("init=0x100000000") << "init" << 0u << 0u << 0 << 0
+                                          << uint(LUMBRA_BAD_INSTRUCTION) << false;
+    QTest::newRow("init: offset outside the memory") << QByteArray("[a.bin]\nwritefaultat=256") << "init" << 0u
+                                                     << 0u << 0 << 0 << uint(LUMBRA_BAD_INSTRUCTION) << false;
+    QTest::newRow("init: broken section") << QByteArray("[a.bin\n") << "init" << 0u << 0u << 0 << 0
+                                          << uint(LUMBRA_BAD_INSTRUCTION) << false;
+
+    QTest::newRow("enumfirst") << QByteArray() << "enumfirst" << 0u << 0u << 0 << 0 << ok << false;
+    QTest::newRow("enumfirst fault") << QByteArray("enumfirst=0x70000017") << "enumfirst" << 0u << 0u << 0 << 0
+                                     << uint(LUMBRA_ENUM_NOT_STARTED) << false;
+
+    QTest::newRow("read") << QByteArray() << "read" << 1u << 0u << 0 << 0 << ok << false;
+    QTest::newRow("read handle 0") << QByteArray() << "read" << 0u << 0u << 0 << 0 << uint(LUMBRA_INVALID_DEVICE)
+                                   << false;
+    QTest::newRow("read handle past the list") << QByteArray() << "read" << 3u << 0u << 0 << 0
+                                               << uint(LUMBRA_INVALID_DEVICE) << false;
+    QTest::newRow("read fault") << QByteArray("[a.bin]\nreadfault=0x70000011") << "read" << 1u << 0u << 0 << 0
+                                << uint(LUMBRA_I2C_READ_ERROR) << false;
+    QTest::newRow("read fault of another display") << QByteArray("[b.bin]\nreadfault=0x70000011") << "read" << 1u
+                                                   << 0u << 0 << 0 << ok << false;
+
+    QTest::newRow("write") << QByteArray() << "write" << 1u << 0x50u << 8 << 9 << ok << true;
+    QTest::newRow("write one data byte") << QByteArray() << "write" << 1u << 0x50u << 255 << 2 << ok << true;
+    QTest::newRow("write address 0x51") << QByteArray() << "write" << 1u << 0x51u << 8 << 9
+                                        << uint(LUMBRA_INVALID_I2C_ADDRESS) << false;
+    QTest::newRow("write address 0") << QByteArray() << "write" << 1u << 0u << 8 << 9
+                                     << uint(LUMBRA_INVALID_I2C_ADDRESS) << false;
+    QTest::newRow("write 8-bit address 0xA0") << QByteArray() << "write" << 1u << 0xA0u << 8 << 9
+                                              << uint(LUMBRA_INVALID_I2C_ADDRESS) << false;
+    QTest::newRow("write address 0x150") << QByteArray() << "write" << 1u << 0x150u << 8 << 9
+                                         << uint(LUMBRA_INVALID_I2C_ADDRESS) << false;
+    QTest::newRow("write length 1") << QByteArray() << "write" << 1u << 0x50u << 8 << 1
+                                    << uint(LUMBRA_INVALID_PARAMETER) << false;
+    QTest::newRow("write length 0") << QByteArray() << "write" << 1u << 0x50u << 8 << 0
+                                    << uint(LUMBRA_INVALID_PARAMETER) << false;
+    QTest::newRow("write length 10") << QByteArray() << "write" << 1u << 0x50u << 8 << 10
+                                     << uint(LUMBRA_INVALID_PARAMETER) << false;
+    QTest::newRow("write unknown handle") << QByteArray() << "write" << 7u << 0x50u << 8 << 9
+                                          << uint(LUMBRA_INVALID_DEVICE) << false;
+    QTest::newRow("write protected") << QByteArray("[a.bin]\nwriteprotect=true") << "write" << 1u << 0x50u << 8
+                                     << 9 << uint(LUMBRA_I2C_WRITE_ERROR) << false;
+    QTest::newRow("write protected beats ignorewrites")
+        << QByteArray("[a.bin]\nignorewrites=true\nwriteprotect=yes") << "write" << 1u << 0x50u << 8 << 9
+        << uint(LUMBRA_I2C_WRITE_ERROR) << false;
+    QTest::newRow("write fault on every page") << QByteArray("[a.bin]\nwritefault=0x7000001B") << "write" << 1u
+                                               << 0x50u << 200 << 9 << uint(LUMBRA_UNKNOWN_ERROR) << false;
+    QTest::newRow("write fault in this page") << QByteArray("[a.bin]\nwritefault=0x70000012\nwritefaultat=13")
+                                              << "write" << 1u << 0x50u << 8 << 9
+                                              << uint(LUMBRA_I2C_WRITE_ERROR) << false;
+    QTest::newRow("write fault in another page")
+        << QByteArray("[a.bin]\nwritefault=0x70000012\nwritefaultat=16") << "write" << 1u << 0x50u << 8 << 9
+        << ok << true;
+    QTest::newRow("write ignored") << QByteArray("[a.bin]\nignorewrites=true") << "write" << 1u << 0x50u << 8 << 9
+                                   << ok << false;
+    QTest::newRow("faults of another display") << QByteArray("[b.bin]\nwriteprotect=true") << "write" << 1u
+                                               << 0x50u << 8 << 9 << ok << true;
+
+    QTest::newRow("install") << QByteArray() << "install" << 0u << 0u << 0 << 0 << ok << false;
+    QTest::newRow("uninstall") << QByteArray() << "uninstall" << 0u << 0u << 0 << 0 << ok << false;
+}
+
+void tst_simulated::calls()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, call);
+    QFETCH(uint, handle);
+    QFETCH(uint, address);
+    QFETCH(int, offset);
+    QFETCH(int, length);
+    QFETCH(uint, expected);
+    QFETCH(bool, stored);
+
+    simfolder folder;
+    const QByteArray a = simfolder::image(0x10);
+    folder.add("a.bin", a);
+    folder.add("b.bin", simfolder::image(0x40));
+    if (!ini.isEmpty())
+        folder.ini(ini);
+
+    if (call == "init") {
+        QCOMPARE(InitLumbra(), expected);
+        return;
+    }
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle first = 0;
+    const lumbra_result enumerated = EnumGetFirst(&first);
+    if (call == "enumfirst") {
+        QCOMPARE(enumerated, expected);
+        QCOMPARE(first, expected == LUMBRA_OK ? 1u : 0u);
+        return;
+    }
+    QCOMPARE(enumerated, uint(LUMBRA_OK));
+
+    QByteArray bytes;
+    if (call == "read") {
+        QCOMPARE(readedid(handle, bytes), expected);
+        QCOMPARE(bytes, expected == LUMBRA_OK ? a : QByteArray(256, '\0'));
+    } else if (call == "write") {
+        uint8_t page[10];
+        for (int i = 0; i < 10; ++i)
+            page[i] = uint8_t(0xE0 + i);
+        page[0] = uint8_t(offset);
+        QCOMPARE(WriteI2CBuf(handle, address, page, uint32_t(length), 0), expected);
+        QByteArray after = a;
+        if (stored) {
+            for (int i = 1; i < length; ++i)
+                after[(offset & ~7) | ((offset + i - 1) & 7)] = char(page[i]);
+        }
+        QCOMPARE(readedid(1, bytes), uint(LUMBRA_OK));
+        QCOMPARE(bytes.toHex(' '), after.toHex(' '));
+        QCOMPARE(folder.file("a.bin"), a); // never persisted without persist=true
+    } else if (call == "install") {
+        QCOMPARE(InstallDriver(0, 1), expected);
+    } else if (call == "uninstall") {
+        QCOMPARE(UninstallDriver(), expected);
+    } else {
+        QFAIL("unknown call in the table");
+    }
+}
+
+void tst_simulated::enumeratesinnameorder()
+{
+    simfolder folder;
+    folder.add("b.bin", simfolder::image(2));
+    folder.add("a.bin", simfolder::image(1, 128)); // short: padded
+    folder.add("C.BIN", simfolder::image(0));      // "C" sorts before "a"
+    folder.add("d.bin", simfolder::image(3, 384)); // long: its first 256 bytes
+    folder.add("notes.txt", simfolder::image(9));
+    folder.add("e.bin.orig", simfolder::image(9));
+    QVERIFY(QDir(folder.path()).mkdir("f.bin"));
+
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    QList<QByteArray> seen;
+    lumbra_handle handle = 0;
+    QList<lumbra_handle> handles;
+    for (lumbra_result result = EnumGetFirst(&handle); result == LUMBRA_OK; result = EnumGetNext(&handle)) {
+        handles << handle;
+        QByteArray bytes;
+        QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+        seen << bytes;
+    }
+    QCOMPARE(handles, (QList<lumbra_handle>{1, 2, 3, 4}));
+    QByteArray padded = simfolder::image(1, 128);
+    padded.resize(256, '\0');
+    QCOMPARE(seen, (QList<QByteArray>{simfolder::image(0), padded, simfolder::image(2), simfolder::image(3)}));
+    // past the end it stays at the end
+    QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_NO_MORE_DEVICES));
+    QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_NO_MORE_DEVICES));
+}
+
+void tst_simulated::nextbeforefirst()
+{
+    simfolder folder;
+    folder.add("a.bin", simfolder::image(1));
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 77;
+    QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_ENUM_NOT_STARTED));
+    QCOMPARE(handle, 77u);
+    QByteArray bytes;
+    QCOMPARE(readedid(1, bytes), uint(LUMBRA_INVALID_DEVICE));
+
+    // An empty folder has no first display.
+    simfolder empty;
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_NO_MORE_DEVICES));
+    QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_NO_MORE_DEVICES));
+}
+
+void tst_simulated::badinputtouchesnothing()
+{
+    simfolder folder;
+    folder.add("a.bin", simfolder::image(1));
+    folder.add("b.bin", simfolder::image(2));
+    folder.ini("persist=true");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+
+    QCOMPARE(EnumGetFirst(nullptr), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(EnumGetNext(nullptr), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(ReadEDID256(1, nullptr), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(WriteI2CBuf(1, 0x50, nullptr, 9, 0), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(writepage(1, 0, QByteArray(9, 'x')), uint(LUMBRA_INVALID_PARAMETER)); // 10 bytes
+    QCOMPARE(writepage(1, 0, "x", 0x37), uint(LUMBRA_INVALID_I2C_ADDRESS));
+
+    // the enumeration went on where it was, and nothing was written
+    QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_OK));
+    QCOMPARE(handle, 2u);
+    QCOMPARE(folder.file("a.bin"), simfolder::image(1));
+    QByteArray bytes;
+    QCOMPARE(readedid(1, bytes), uint(LUMBRA_OK));
+    QCOMPARE(bytes, simfolder::image(1));
+}
+
+void tst_simulated::pagewrapthroughwrite()
+{
+    simfolder folder;
+    folder.add("a.bin", QByteArray(256, '\0'));
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+    QCOMPARE(writepage(handle, 0x7E, QByteArray::fromHex("0102030405060708")), uint(LUMBRA_OK));
+    QByteArray bytes;
+    QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+    QCOMPARE(bytes.mid(0x78, 8).toHex(), QByteArray("0304050607080102"));
+    QCOMPARE(bytes.mid(0x80, 8), QByteArray(8, '\0')); // the next page is untouched
+}
+
+void tst_simulated::writesliveinmemory()
+{
+    simfolder folder;
+    folder.add("a.bin", simfolder::image(1));
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+    QCOMPARE(writepage(handle, 0, "ABCDEFGH"), uint(LUMBRA_OK));
+
+    // A new enumeration (the program's refresh) still sees what was written ...
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+    QByteArray bytes;
+    QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+    QCOMPARE(bytes.left(8), QByteArray("ABCDEFGH"));
+    QCOMPARE(folder.file("a.bin"), simfolder::image(1));
+
+    // ... a new start of the library does not.
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+    QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+    QCOMPARE(bytes, simfolder::image(1));
+}
+
+void tst_simulated::persistwritesthefile()
+{
+    simfolder folder;
+    folder.add("a.bin", simfolder::image(1, 128));
+    folder.ini("; keep what is sent\n[simulation]\npersist = true\n");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+    QCOMPARE(writepage(handle, 200, "XY"), uint(LUMBRA_OK));
+
+    QByteArray expected = simfolder::image(1, 128);
+    expected.resize(256, '\0');
+    expected[200] = 'X';
+    expected[201] = 'Y';
+    QCOMPARE(folder.file("a.bin"), expected);
+
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+    QByteArray bytes;
+    QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+    QCOMPARE(bytes, expected);
+}
+
+void tst_simulated::persistkeepsalongertail()
+{
+    simfolder folder;
+    folder.add("a.bin", simfolder::image(1, 384));
+    folder.ini("persist=1");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+    QCOMPARE(writepage(handle, 8, "12345678"), uint(LUMBRA_OK));
+    QByteArray expected = simfolder::image(1, 384);
+    expected.replace(8, 8, "12345678");
+    QCOMPARE(folder.file("a.bin"), expected);
+}
+
+void tst_simulated::ignoredwritesdifferonreadback()
+{
+    simfolder folder;
+    folder.add("a.bin", simfolder::image(1));
+    folder.ini("persist=true\n[a.bin]\nignorewrites=true\n");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+    for (int offset = 0; offset < 256; offset += 8)
+        QCOMPARE(writepage(handle, offset, QByteArray(8, '\0')), uint(LUMBRA_OK));
+    QByteArray bytes;
+    QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+    QCOMPARE(bytes, simfolder::image(1));
+    QCOMPARE(folder.file("a.bin"), simfolder::image(1));
+}
+
+void tst_simulated::manydisplays()
+{
+    simfolder folder;
+    const int count = 300;
+    for (int i = 0; i < count; ++i)
+        folder.add(QString("display-%1.bin").arg(i, 3, 10, QChar('0')), simfolder::image(i));
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    int seen = 0;
+    lumbra_handle handle = 0;
+    for (lumbra_result result = EnumGetFirst(&handle); result == LUMBRA_OK; result = EnumGetNext(&handle)) {
+        QByteArray bytes;
+        QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+        QCOMPARE(bytes, simfolder::image(seen));
+        ++seen;
+    }
+    QCOMPARE(seen, count);
+    // A generous bound: the program enumerates on every refresh.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void tst_simulated::missingfolder()
+{
+    QTemporaryDir parent;
+    qputenv("LUMBRA_SIMULATION", parent.filePath("gone").toLocal8Bit());
+    QCOMPARE(InitLumbra(), uint(LUMBRA_DRIVER_NOT_AVAILABLE));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_NO_MORE_DEVICES));
+    qunsetenv("LUMBRA_SIMULATION");
+}
+
+void tst_simulated::driverlog()
+{
+    simfolder folder;
+    // drvsetup calls these without InitLumbra.
+    QCOMPARE(InstallDriver(0, 1), uint(LUMBRA_OK));
+    QCOMPARE(UninstallDriver(), uint(LUMBRA_OK));
+    QCOMPARE(InstallDriver(2, 0), uint(LUMBRA_OK));
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    QCOMPARE(UninstallDriver(), uint(LUMBRA_OK));
+    QCOMPARE(folder.file("lumbra-driver.log"),
+             QByteArray("InstallDriver 0 1\nUninstallDriver\nInstallDriver 2 0\nUninstallDriver\n"));
+    // the log is no display
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_NO_MORE_DEVICES));
+}
+
+void tst_simulated::samplesfolder()
+{
+    // The shipped samples: four displays with valid headers, nothing written back.
+    qputenv("LUMBRA_SIMULATION", VELQUIN_SOURCE_DIR "/samples/displays");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    int count = 0;
+    lumbra_handle handle = 0;
+    for (lumbra_result result = EnumGetFirst(&handle); result == LUMBRA_OK; result = EnumGetNext(&handle)) {
+        QByteArray bytes;
+        QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+        QCOMPARE(bytes.left(8).toHex(), QByteArray("00ffffffffffff00"));
+        ++count;
+    }
+    qunsetenv("LUMBRA_SIMULATION");
+    QCOMPARE(count, 4);
+}
+
+QTEST_APPLESS_MAIN(tst_simulated)
+#include "tst_simulated.moc"
