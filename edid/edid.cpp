@@ -5,16 +5,18 @@
 
 namespace {
 
-// The 256 hex texts are made once and shared (implicitly) by every decoder,
-// which keeps a decoder's construction free of 256 small allocations.
+// The 256 hex texts point into one static table: copying such a text into a
+// decoder's list costs neither an allocation nor a reference count.
 const std::array<QString, 256> &hextable()
 {
     static const std::array<QString, 256> table = [] {
+        static char16_t characters[256][2];
         static const char digits[] = "0123456789ABCDEF";
         std::array<QString, 256> texts;
         for (int i = 0; i < 256; ++i) {
-            const QChar text[2] = {QLatin1Char(digits[i >> 4]), QLatin1Char(digits[i & 0x0F])};
-            texts[i] = QString(text, 2);
+            characters[i][0] = char16_t(digits[i >> 4]);
+            characters[i][1] = char16_t(digits[i & 0x0F]);
+            texts[i] = QString::fromRawData(reinterpret_cast<const QChar *>(characters[i]), 2);
         }
         return texts;
     }();

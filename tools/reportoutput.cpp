@@ -47,8 +47,7 @@ bool reportoutput::flush()
         if (std::fwrite(buffer.constData(), 1, size_t(buffer.size()), stream) != size_t(buffer.size()))
             writefailed = true;
     }
-    buffer.clear();
-    buffer.reserve(blocksize + blocksize / 2);
+    buffer.resize(0); // keeps the capacity for the next block
     if (std::fflush(stream) != 0)
         writefailed = true;
     return !writefailed;

@@ -6,6 +6,7 @@
 #include "reportwriter.h"
 
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -244,6 +245,10 @@ void tst_edidreport::reportbytes()
     QCOMPARE(reportwriter::encode({}), QByteArray());
     QCOMPARE(reportwriter::encode({QStringLiteral("EDID"), QString(), QStringLiteral(" A...\tv")}),
              QByteArray("EDID\n\n A...\tv\n"));
+    // Other characters go through the system's encoding.
+    const QString umlauts = QStringLiteral("Gr\u00FC\u00DFe \u00B0");
+    QCOMPARE(reportwriter::encode({umlauts, QStringLiteral("x")}),
+             QByteArray(QStringEncoder(QStringConverter::System)(umlauts)) + "\nx\n");
     QByteArray out("before\n");
     reportwriter::append(out, {QStringLiteral("x")});
     QCOMPARE(out, QByteArray("before\nx\n"));
