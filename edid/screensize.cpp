@@ -1,7 +1,10 @@
 #include "edid.h"
+#include "decimal.h"
 #include "libraryoption.h"
 
 #include "lumbra.h"
+
+#include <QStringBuilder>
 
 namespace {
 constexpr int revisionbyte = 19;
@@ -34,7 +37,7 @@ const ratioband *findband(double ratio)
 
 QString ratiotext(int first, int second)
 {
-    return QStringLiteral("%1:%2").arg(QString::number(first), QString::number(second));
+    return QStringLiteral("%1:%2").arg(decimal(first).view(), decimal(second).view());
 }
 }
 
@@ -42,14 +45,16 @@ void edid::decodescreen()
 {
     const int h = raw[horizontalbyte];
     const int v = raw[verticalbyte];
-    const auto centimetres = [](int size) { return QString::number(size) + QLatin1String(" cm"); };
+    const auto centimetres = [](int size) { return QString(decimal(size).view() % QLatin1String(" cm")); };
 
     if (raw[revisionbyte] < 4) {
         lines.append(tr("  Screen Size"));
+        // One size of 0 makes both unknown: the other may then hold a ratio, not centimetres.
         const bool known = h != 0 && v != 0;
-        const QString undefined = known ? QString() : tr("undefined");
-        lines.append(tr("   Horizontal Screen Size\t%1\t21,1").arg(known ? centimetres(h) : undefined));
-        lines.append(tr("   Vertical Screen Size\t%1\t22,1").arg(known ? centimetres(v) : undefined));
+        const QString horizontal = known ? centimetres(h) : tr("undefined");
+        const QString vertical = known ? centimetres(v) : horizontal;
+        lines.append(tr("   Horizontal Screen Size\t%1\t21,1").arg(horizontal));
+        lines.append(tr("   Vertical Screen Size\t%1\t22,1").arg(vertical));
     } else {
         lines.append(tr("  Screen Size & Aspect Ratio"));
         QString ratio;
