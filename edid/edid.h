@@ -75,6 +75,15 @@ public:
     QList<timingrecord *> extensiontimings;
     // -- further members of the detailed timings go here
 
+private:
+    // The translated line templates of each level, made at the first
+    // descriptor of that level and reused by the others.
+    QStringList timingtemplatetexts[2];
+    // The decimal text of a byte offset 0-255, made once for all decoders.
+    static const QString &offsettext(int offset);
+
+public:
+
     // display descriptors and range limits (descriptors.cpp, rangelimits.cpp)
     // -- members of the descriptors go here
 private:
