@@ -40,7 +40,7 @@ class tst_descriptors : public QObject
 private:
     static void addrow(const char *name, const bytes &b, const QStringList &expected)
     {
-        QTest::newRow(name) << fixture::bytearray(b) << expected;
+        QTest::newRow(name) << fixture::tobytearray(b) << expected;
     }
     static void columns()
     {
@@ -83,8 +83,8 @@ private:
 void tst_descriptors::sectiontitle_data()
 {
     QTest::addColumn<QByteArray>("data");
-    QTest::newRow("four timings") << fixture::bytearray(timing(54, timing(72, timing(90, timing(108)))));
-    QTest::newRow("four empty slots") << fixture::bytearray(fixture::base());
+    QTest::newRow("four timings") << fixture::tobytearray(timing(54, timing(72, timing(90, timing(108)))));
+    QTest::newRow("four empty slots") << fixture::tobytearray(fixture::base());
 }
 
 void tst_descriptors::sectiontitle()

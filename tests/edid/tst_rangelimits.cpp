@@ -48,7 +48,7 @@ void tst_rangelimits::lines_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QStringList>("expected");
     auto row = [](const char *name, const bytes &b, const QStringList &expected) {
-        QTest::newRow(name) << fixture::bytearray(b) << expected;
+        QTest::newRow(name) << fixture::tobytearray(b) << expected;
     };
     const QStringList rates54 = ratelines(54, "56 Hz - 76 Hz", "30 kHz - 83 kHz", "170 MHz");
 
