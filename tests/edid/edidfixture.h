@@ -66,22 +66,11 @@ inline QStringList linesstartingwith(const QStringList &lines, const QString &pr
     return found;
 }
 
-<<<<<<< HEAD
-// The template with `values` written to consecutive bytes from `offset`.
-inline bytes sequence(int offset, std::initializer_list<int> values, bytes b = base())
-{
-    for (const int value : values)
-        b[offset++] = static_cast<unsigned char>(value);
-    return b;
-}
-
 inline QByteArray bytearray(const bytes &b)
 {
     return QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size()));
 }
 
-=======
->>>>>>> secdesc
 // The number of leading blanks of a report line: its depth in the tree.
 inline int depth(const QString &line)
 {
@@ -123,8 +112,6 @@ inline std::unique_ptr<edid> decode(const QByteArray &data)
     return decode(b);
 }
 
-<<<<<<< HEAD
-=======
 // The template with `values` written to consecutive bytes from `offset`.
 inline bytes sequence(int offset, std::initializer_list<int> values, bytes b = base())
 {
@@ -149,7 +136,6 @@ inline QStringList displaydescriptorlines(const QStringList &lines)
     return found;
 }
 
->>>>>>> secdesc
 } // namespace fixture
 
 
@@ -215,25 +201,6 @@ inline QStringList outline(const QStringList &lines, int depth)
         if (line.size() <= depth || line.at(depth) != QLatin1Char(' '))
             found.append(line);
     return found;
-<<<<<<< HEAD
-}
-
-// The display descriptors of the base block: every "   Display Descriptor"
-// line with the lines below it, without the detailed timings between them.
-inline QStringList displaydescriptorlines(const QStringList &lines)
-{
-    QStringList found;
-    bool inside = false;
-    for (const QString &line : lines) {
-        const int d = depth(line);
-        if (d <= 3)
-            inside = d == 3 && line.startsWith(QLatin1String("   Display Descriptor "));
-        if (inside)
-            found.append(line);
-    }
-    return found;
-=======
->>>>>>> secdesc
 }
 
 } // namespace fixture
