@@ -4,45 +4,50 @@ namespace {
 
 constexpr int firstdatablock = 132; // the data block collection starts behind the 4-byte header
 
-// Short video descriptor, bits 6-0: the video format number.
-const char *const videoformats[] = {
-    "no video code available",
-    "640x480(p) 59.94/60Hz 4:3",
-    "720x480(p) 59.94/60Hz 4:3",
-    "720x480(p) 59.94/60Hz 16:9",
-    "1280x720(p) 59.94/60Hz 16:9",
-    "1920x1080(i) 59.94/60Hz 16:9",
-    "720x480(i) 59.94/60Hz 4:3",
-    "720x480(i) 59.94/60Hz 16:9",
-    "720x240(p) 59.94/60Hz 4:3",
-    "720x240(p) 59.94/60Hz 16:9",
-    "2880x480(i) 59.94/60Hz 4:3",
-    "2880x480(i) 59.94/60Hz 16:9",
-    "2880x240(p) 59.94/60Hz 4:3",
-    "2880x240(p) 59.94/60Hz 16:9",
-    "1440x480(p) 59.94/60Hz 4:3",
-    "1440x480(p) 59.94/60Hz 16:9",
-    "1920x1080(p) 59.94/60Hz 16:9",
-    "720x576(p) 50Hz 4:3",
-    "720x576(p) 50Hz 16:9",
-    "1280x720(p) 50Hz 16:9",
-    "1920x1080(i) 50Hz 16:9",
-    "720x576(i) 50Hz 4:3",
-    "720x576(i) 50Hz 16:9",
-    "720x288(p) 50Hz 4:3",
-    "720x288(p) 50Hz 16:9",
-    "2880x576(i) 50Hz 4:3",
-    "2880x576(i) 50Hz 16:9",
-    "2880x288(p) 50Hz 4:3",
-    "2880x288(p) 50Hz 16:9",
-    "1440x576(p) 50Hz 4:3",
-    "1440x576(p) 50Hz 16:9",
-    "1920x1080(p) 50Hz 16:9",
-    "1920x1080(p) 23.97/24Hz 16:9",
-    "1920x1080(p) 25Hz 16:9",
-    "1920x1080(p) 29.97/30Hz 16:9",
-};
-constexpr int videoformatcount = sizeof(videoformats) / sizeof(videoformats[0]);
+// Short video descriptor, bits 6-0: the video format number. Held as
+// literals so that filling a record copies them without allocating.
+const QString &videoformat(int format)
+{
+    static const QString formats[] = {
+        QStringLiteral("no video code available"),
+        QStringLiteral("640x480(p) 59.94/60Hz 4:3"),
+        QStringLiteral("720x480(p) 59.94/60Hz 4:3"),
+        QStringLiteral("720x480(p) 59.94/60Hz 16:9"),
+        QStringLiteral("1280x720(p) 59.94/60Hz 16:9"),
+        QStringLiteral("1920x1080(i) 59.94/60Hz 16:9"),
+        QStringLiteral("720x480(i) 59.94/60Hz 4:3"),
+        QStringLiteral("720x480(i) 59.94/60Hz 16:9"),
+        QStringLiteral("720x240(p) 59.94/60Hz 4:3"),
+        QStringLiteral("720x240(p) 59.94/60Hz 16:9"),
+        QStringLiteral("2880x480(i) 59.94/60Hz 4:3"),
+        QStringLiteral("2880x480(i) 59.94/60Hz 16:9"),
+        QStringLiteral("2880x240(p) 59.94/60Hz 4:3"),
+        QStringLiteral("2880x240(p) 59.94/60Hz 16:9"),
+        QStringLiteral("1440x480(p) 59.94/60Hz 4:3"),
+        QStringLiteral("1440x480(p) 59.94/60Hz 16:9"),
+        QStringLiteral("1920x1080(p) 59.94/60Hz 16:9"),
+        QStringLiteral("720x576(p) 50Hz 4:3"),
+        QStringLiteral("720x576(p) 50Hz 16:9"),
+        QStringLiteral("1280x720(p) 50Hz 16:9"),
+        QStringLiteral("1920x1080(i) 50Hz 16:9"),
+        QStringLiteral("720x576(i) 50Hz 4:3"),
+        QStringLiteral("720x576(i) 50Hz 16:9"),
+        QStringLiteral("720x288(p) 50Hz 4:3"),
+        QStringLiteral("720x288(p) 50Hz 16:9"),
+        QStringLiteral("2880x576(i) 50Hz 4:3"),
+        QStringLiteral("2880x576(i) 50Hz 16:9"),
+        QStringLiteral("2880x288(p) 50Hz 4:3"),
+        QStringLiteral("2880x288(p) 50Hz 16:9"),
+        QStringLiteral("1440x576(p) 50Hz 4:3"),
+        QStringLiteral("1440x576(p) 50Hz 16:9"),
+        QStringLiteral("1920x1080(p) 50Hz 16:9"),
+        QStringLiteral("1920x1080(p) 23.97/24Hz 16:9"),
+        QStringLiteral("1920x1080(p) 25Hz 16:9"),
+        QStringLiteral("1920x1080(p) 29.97/30Hz 16:9"),
+    };
+    static const QString reserved = QStringLiteral("reserved");
+    return format < static_cast<int>(sizeof(formats) / sizeof(formats[0])) ? formats[format] : reserved;
+}
 
 bool interlacedformat(int format)
 {
@@ -55,18 +60,24 @@ bool interlacedformat(int format)
 }
 
 // Short audio descriptor, first byte bits 6-3: the audio format code.
-const char *const audioformats[16] = {
-    "Reserved",
-    "Linear PCM (uncompressed)",
-    "AC-3",
-    "MPEG-1 (Layers 1&2)",
-    "MP3 (MPEG-1 Layer 3)",
-    "MPEG-2 (multichannel)",
-    "AAC",
-    "DTS",
-    "ATRAC",
-    "Reserved", "Reserved", "Reserved", "Reserved", "Reserved", "Reserved", "Reserved",
-};
+const QString &audioformat(int code)
+{
+    static const QString formats[16] = {
+        QStringLiteral("Reserved"),
+        QStringLiteral("Linear PCM (uncompressed)"),
+        QStringLiteral("AC-3"),
+        QStringLiteral("MPEG-1 (Layers 1&2)"),
+        QStringLiteral("MP3 (MPEG-1 Layer 3)"),
+        QStringLiteral("MPEG-2 (multichannel)"),
+        QStringLiteral("AAC"),
+        QStringLiteral("DTS"),
+        QStringLiteral("ATRAC"),
+        QStringLiteral("Reserved"), QStringLiteral("Reserved"), QStringLiteral("Reserved"),
+        QStringLiteral("Reserved"), QStringLiteral("Reserved"), QStringLiteral("Reserved"),
+        QStringLiteral("Reserved"),
+    };
+    return formats[code];
+}
 constexpr int linearpcm = 1;
 
 // Second descriptor byte, bits 6 to 0.
@@ -141,15 +152,15 @@ void edid::decodeaudioblock(int p, int length)
         record->offset = s;
         record->channels = (raw[s] & 0x07) + 1;
         const int code = (raw[s] >> 3) & 0x0F;
-        record->format = QLatin1StringView(audioformats[code]);
+        record->format = audioformat(code);
         record->sampling = settexts(raw[s + 1], samplingtexts, 7);
 
-        const QString first = QString::number(s);
-        const QString third = QString::number(s + 2);
+        const QString &first = offsettext(s);
+        const QString &third = offsettext(s + 2);
         lines.append(tr("   Block %1").arg(audiodescriptors.size()));
         lines.append(tr("    Maximum Channel Count\t%1\t%2,1").arg(QString::number(record->channels), first));
         lines.append(tr("    Audio Format\t%1\t%2,1").arg(record->format, first));
-        lines.append(tr("    Supported Sampling Frequencies\t%1\t%2,1").arg(record->sampling, QString::number(s + 1)));
+        lines.append(tr("    Supported Sampling Frequencies\t%1\t%2,1").arg(record->sampling, offsettext(s + 1)));
         if (code == linearpcm) {
             record->qualities = settexts(raw[s + 2], samplesizetexts, 3);
             lines.append(tr("    Supported Audio Qualities\t%1\t%2,1").arg(record->qualities, third));
@@ -163,6 +174,7 @@ void edid::decodeaudioblock(int p, int length)
 void edid::decodevideoblock(int p, int length)
 {
     lines.append(tr("  Video Data Blocks"));
+    const QString blocktemplate = tr("   Block %1\t%2\t%3,1");
     for (int k = 1; k <= length && p + k < size; ++k) {
         const int q = p + k;
         const int format = raw[q] & 0x7F;
@@ -171,10 +183,10 @@ void edid::decodevideoblock(int p, int length)
         record->offset = q;
         if (raw[q] & 0x80)
             record->native = tr(" (native)");
-        record->format = format < videoformatcount ? QLatin1StringView(videoformats[format])
-                                                   : QLatin1StringView("reserved");
+        record->format = videoformat(format);
         record->interlaced = interlacedformat(format);
-        lines.append(tr("   Block %1\t%2\t%3,1").arg(QString::number(k), record->format + record->native, QString::number(q)));
+        const QString text = record->native.isEmpty() ? record->format : record->format + record->native;
+        lines.append(blocktemplate.arg(QString::number(k), text, offsettext(q)));
     }
 }
 
@@ -185,9 +197,10 @@ void edid::decodevendorblock(int p, int length)
         return;
     // The identifier is stored least significant byte first.
     const QString identifier = hexlist[p + 3] + hexlist[p + 2] + hexlist[p + 1];
-    lines.append(tr("   IEEE Registration Identifier\t%1\t%2,3").arg(identifier, QString::number(p + 1)));
+    lines.append(tr("   IEEE Registration Identifier\t%1\t%2,3").arg(identifier, offsettext(p + 1)));
+    const QString blocktemplate = tr("   Block %1\t%2\t%3,1");
     for (int q = p + 4; q <= p + length && q < size; ++q)
-        lines.append(tr("   Block %1\t%2\t%3,1").arg(QString::number(q - p - 3), hexlist[q], QString::number(q)));
+        lines.append(blocktemplate.arg(QString::number(q - p - 3), hexlist[q], offsettext(q)));
 }
 
 void edid::decodespeakerblock(int p)
@@ -198,7 +211,7 @@ void edid::decodespeakerblock(int p)
         return;
     speakerposition = s;
     const unsigned char speakers = raw[s];
-    const QString range = QString::number(s);
+    const QString &range = offsettext(s);
     lines.append(tr("   Front Left/Right\t%1\t%2,3").arg(supporttext(speakers & 0x01), range));
     lines.append(tr("   Rear Left/Right\t%1\t%2,3").arg(supporttext(speakers & 0x08), range));
     lines.append(tr("   Front Center\t%1\t%2,3").arg(supporttext(speakers & 0x04), range));

@@ -1,5 +1,7 @@
 #include "edid.h"
 
+#include <array>
+
 namespace {
 
 // Line templates of one descriptor, indexed by the level: the base block
@@ -70,31 +72,77 @@ const char *const timingtemplates[2][timinglinecount] = {
     },
 };
 
-// Value texts of byte 17 of a descriptor, index = the bit's value.
-const char *const interlacetexts[2] = {"Non-Interlaced", "Interlaced"}; // bit 7
-const char *const analogsynctexts[2] = {"Analog Composite Sync", "Bipolar Analog Composite Sync"}; // bit 3
-const char *const serrationtexts[2] = {"Without Serrations", "With Serrations (H-Sync during V-Sync)"}; // bit 2
-const char *const syncsignaltexts[2] = {"Sync on Green Signal only", "Sync on all RGB Video Signals"}; // bit 1
-const char *const polaritytexts[2] = {"Negative", "Positive"}; // bit 2 (vertical) or bit 1 (horizontal)
+// Value texts of byte 17 of a descriptor, index = the bit's value. Held as
+// literals so that filling a record copies them without allocating.
+const QString &interlacetext(int bit) // bit 7
+{
+    static const QString texts[2] = {QStringLiteral("Non-Interlaced"), QStringLiteral("Interlaced")};
+    return texts[bit];
+}
+
+const QString &analogsynctext(int bit) // bit 3
+{
+    static const QString texts[2] = {QStringLiteral("Analog Composite Sync"),
+                                     QStringLiteral("Bipolar Analog Composite Sync")};
+    return texts[bit];
+}
+
+const QString &serrationtext(int bit) // bit 2
+{
+    static const QString texts[2] = {QStringLiteral("Without Serrations"),
+                                     QStringLiteral("With Serrations (H-Sync during V-Sync)")};
+    return texts[bit];
+}
+
+const QString &syncsignaltext(int bit) // bit 1
+{
+    static const QString texts[2] = {QStringLiteral("Sync on Green Signal only"),
+                                     QStringLiteral("Sync on all RGB Video Signals")};
+    return texts[bit];
+}
+
+const QString &polaritytext(int bit) // bit 2 (vertical) or bit 1 (horizontal)
+{
+    static const QString texts[2] = {QStringLiteral("Negative"), QStringLiteral("Positive")};
+    return texts[bit];
+}
 
 // Stereo modes, index = bit 6, bit 5, bit 0 of byte 17 read as a 3-bit number.
-const char *const stereotexts[8] = {
-    "Normal Display - No Stereo Viewing Capability",
-    "Normal Display - No Stereo Viewing Capability",
-    "Field Sequential Stereo - Right Image when Stereo Sync = 1",
-    "2-way Interleaved Stereo - Right Image on even Lines",
-    "Field Sequential Stereo - Left Image when Stereo Sync = 1",
-    "2-way Interleaved Stereo - Left Image on even Lines",
-    "4-way Interleaved Stereo",
-    "Side-by-Side Interleaved Stereo",
-};
+const QString &stereotext(int index)
+{
+    static const QString texts[8] = {
+        QStringLiteral("Normal Display - No Stereo Viewing Capability"),
+        QStringLiteral("Normal Display - No Stereo Viewing Capability"),
+        QStringLiteral("Field Sequential Stereo - Right Image when Stereo Sync = 1"),
+        QStringLiteral("2-way Interleaved Stereo - Right Image on even Lines"),
+        QStringLiteral("Field Sequential Stereo - Left Image when Stereo Sync = 1"),
+        QStringLiteral("2-way Interleaved Stereo - Left Image on even Lines"),
+        QStringLiteral("4-way Interleaved Stereo"),
+        QStringLiteral("Side-by-Side Interleaved Stereo"),
+    };
+    return texts[index];
+}
 
 constexpr int timingsize = 18;
 constexpr int firstbaseslot = 54; // the only slot that can hold the preferred timing
 
+// A non-negative number in decimal followed by its unit, built in one
+// allocation: a descriptor fills a dozen of these.
 QString withunit(int value, QLatin1StringView unit)
 {
-    return QString::number(value) + unit;
+    char16_t digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    QString text(count + unit.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    while (count > 0)
+        *out++ = QChar(digits[--count]);
+    for (const char c : unit)
+        *out++ = QLatin1Char(c);
+    return text;
 }
 
 } // namespace
@@ -150,8 +198,8 @@ void edid::decodetiming(int offset, timinglevel level)
         record->title = tr("Timing Descriptor %1 (Preferred Timing)").arg(timingcount);
     else
         record->title = tr("Timing Descriptor %1").arg(timingcount);
-    record->interlace = QLatin1StringView(interlacetexts[flags >> 7]);
-    record->stereo = QLatin1StringView(stereotexts[((flags >> 4) & 0x06) | (flags & 0x01)]);
+    record->interlace = interlacetext(flags >> 7);
+    record->stereo = stereotext(((flags >> 4) & 0x06) | (flags & 0x01));
 
     // A zero total would divide by zero; the frequency it feeds is then undefined.
     QString hfrequency;
@@ -168,48 +216,66 @@ void edid::decodetiming(int offset, timinglevel level)
             vfrequency = QString::number(khz / vtotal * 1000, 'f', 2) + QLatin1StringView(" Hz");
     }
 
-    auto text = [templates](timingline line) { return tr(templates[line]); };
-    const QString flagsoffset = QString::number(o + 17);
+    QStringList &texts = timingtemplatetexts[level == base ? 0 : 1];
+    if (texts.isEmpty()) {
+        texts.reserve(timinglinecount);
+        for (int line = 0; line < timinglinecount; ++line)
+            texts.append(tr(templates[line]));
+    }
+    auto text = [&texts](timingline line) -> const QString & { return texts.at(line); };
+    const QString &flagsoffset = offsettext(o + 17);
 
     lines.append(QString(level == base ? 3 : 2, QLatin1Char(' ')) + record->title);
-    lines.append(text(pixelclockline).arg(record->pixelclock, QString::number(o)));
-    const QString o2 = QString::number(o + 2);
+    lines.append(text(pixelclockline).arg(record->pixelclock, offsettext(o)));
+    const QString &o2 = offsettext(o + 2);
     lines.append(text(addressableline).arg(record->hactive, record->vactive, o2));
-    lines.append(text(blankingline).arg(record->hblank, record->vblank, QString::number(o + 3)));
+    lines.append(text(blankingline).arg(record->hblank, record->vblank, offsettext(o + 3)));
     lines.append(text(totalline).arg(record->htotal, record->vtotal, o2));
     lines.append(text(frequencyline).arg(hfrequency, vfrequency));
-    lines.append(text(frontporchline).arg(record->hfrontporch, record->vfrontporch, QString::number(o + 8)));
-    lines.append(text(syncwidthline).arg(record->hsyncwidth, record->vsyncwidth, QString::number(o + 9)));
-    lines.append(text(imageline).arg(record->hsize, record->vsize, QString::number(o + 12)));
-    lines.append(text(hborderline).arg(record->hborder, QString::number(o + 15)));
-    lines.append(text(vborderline).arg(record->vborder, QString::number(o + 16)));
+    lines.append(text(frontporchline).arg(record->hfrontporch, record->vfrontporch, offsettext(o + 8)));
+    lines.append(text(syncwidthline).arg(record->hsyncwidth, record->vsyncwidth, offsettext(o + 9)));
+    lines.append(text(imageline).arg(record->hsize, record->vsize, offsettext(o + 12)));
+    lines.append(text(hborderline).arg(record->hborder, offsettext(o + 15)));
+    lines.append(text(vborderline).arg(record->vborder, offsettext(o + 16)));
     lines.append(text(interlaceline).arg(record->interlace, flagsoffset));
     lines.append(text(stereoline).arg(record->stereo, flagsoffset));
 
     // byte 17: bit 4 tells analog from digital sync; bits 3-1 mean different things for each
     if (!(flags & 0x10)) {
-        record->analogsync = QLatin1StringView(analogsynctexts[(flags >> 3) & 1]);
-        record->serration = QLatin1StringView(serrationtexts[(flags >> 2) & 1]);
-        record->syncsignal = QLatin1StringView(syncsignaltexts[(flags >> 1) & 1]);
+        record->analogsync = analogsynctext((flags >> 3) & 1);
+        record->serration = serrationtext((flags >> 2) & 1);
+        record->syncsignal = syncsignaltext((flags >> 1) & 1);
         lines.append(text(compositesyncline).arg(record->analogsync, flagsoffset));
         lines.append(text(serrationline).arg(record->serration, flagsoffset));
         lines.append(text(synctypeline).arg(record->syncsignal, flagsoffset));
     } else {
-        record->hpolarity = QLatin1StringView(polaritytexts[(flags >> 1) & 1]);
+        record->hpolarity = polaritytext((flags >> 1) & 1);
         lines.append(text(hsyncline).arg(record->hpolarity, flagsoffset));
         if (flags & 0x08) {
             record->digitalsync = QStringLiteral("Separate Sync");
-            record->vpolarity = QLatin1StringView(polaritytexts[(flags >> 2) & 1]);
+            record->vpolarity = polaritytext((flags >> 2) & 1);
             lines.append(text(vsyncline).arg(record->vpolarity, flagsoffset));
         } else {
             record->digitalsync = QStringLiteral("Composite Sync");
-            record->serration = QLatin1StringView(serrationtexts[(flags >> 2) & 1]);
+            record->serration = serrationtext((flags >> 2) & 1);
             lines.append(text(serrationline).arg(record->serration, flagsoffset));
         }
         lines.append(text(digitalsyncline).arg(record->digitalsync, flagsoffset));
     }
 
     ++timingcount;
+}
+
+const QString &edid::offsettext(int offset)
+{
+    static const auto texts = [] {
+        std::array<QString, size> made;
+        for (int i = 0; i < size; ++i)
+            made[i] = QString::number(i);
+        return made;
+    }();
+    Q_ASSERT(offset >= 0 && offset < size);
+    return texts[offset];
 }
 
 void edid::decodeextensiontimings(int start)

@@ -1,18 +1,48 @@
 #include "edid.h"
 
+#include <array>
 #include <cstring>
+
+namespace {
+
+// The 256 hex texts point into one static table: copying such a text into a
+// decoder's list costs neither an allocation nor a reference count.
+const std::array<QString, 256> &hextable()
+{
+    static const std::array<QString, 256> table = [] {
+        static char16_t characters[256][2];
+        static const char digits[] = "0123456789ABCDEF";
+        std::array<QString, 256> texts;
+        for (int i = 0; i < 256; ++i) {
+            characters[i][0] = char16_t(digits[i >> 4]);
+            characters[i][1] = char16_t(digits[i & 0x0F]);
+            texts[i] = QString::fromRawData(reinterpret_cast<const QChar *>(characters[i]), 2);
+        }
+        return texts;
+    }();
+    return table;
+}
+
+// A report has about a hundred lines for a base block and some more for an extension.
+constexpr int expectedlines = 160;
+
+} // namespace
 
 edid::edid(const unsigned char *data)
     : QObject(nullptr)
 {
-    static const char digits[] = "0123456789ABCDEF";
     std::memcpy(raw, data, size);
-    hexlist.reserve(size);
-    for (int i = 0; i < size; ++i) {
-        const QChar text[2] = {QLatin1Char(digits[raw[i] >> 4]), QLatin1Char(digits[raw[i] & 0x0F])};
-        hexlist.append(QString(text, 2));
-    }
+    // Without an extension the second block is shown and saved as zeros,
+    // whatever the input held there.
+    if (raw[extensionflag] == 0)
+        std::memset(raw + 128, 0, size - 128);
 
+    const std::array<QString, 256> &hex = hextable();
+    hexlist.reserve(size);
+    for (int i = 0; i < size; ++i)
+        hexlist.append(hex[raw[i]]);
+
+    lines.reserve(expectedlines);
     lines.append(QStringLiteral("EDID"));
     decodeversion();
     decodevendor();
@@ -65,7 +95,7 @@ void edid::displayname(QString &out) const
 
 void edid::textreport(QStringList &out) const
 {
-    static constexpr int namewidth = 60;
+    static constexpr qsizetype namewidth = 60;
     out.clear();
     out.reserve(lines.size());
     for (const QString &line : lines) {
@@ -74,15 +104,18 @@ void edid::textreport(QStringList &out) const
             out.append(line);
             continue;
         }
-        QString name = line.left(tab);
-        do
-            name.append(QLatin1Char('.'));
-        while (name.size() < namewidth);
         // The search for the range's TAB starts one character behind the
         // value's first character, so an empty value keeps its range column.
         const qsizetype next = line.indexOf(QLatin1Char('\t'), tab + 2);
-        name.append(next < 0 ? QStringView(line).mid(tab) : QStringView(line).mid(tab, next - tab));
-        out.append(name);
+        const QStringView value = next < 0 ? QStringView(line).mid(tab) : QStringView(line).mid(tab, next - tab);
+        const qsizetype dots = tab < namewidth ? namewidth - tab : 1;
+
+        QString text;
+        text.reserve(tab + dots + value.size());
+        text.append(QStringView(line).left(tab));
+        text.resize(tab + dots, QLatin1Char('.'));
+        text.append(value);
+        out.append(std::move(text));
     }
 }
 
@@ -95,16 +128,23 @@ QString edid::padzeros(const QString &text, int width)
 
 QString edid::bits(int offset) const
 {
+    if (offset < 0 || offset >= size)
+        return QStringLiteral("00000000");
     return padzeros(QString::number(raw[offset], 2), 8);
 }
 
 int edid::bitfield(int offset, int k, int n) const
 {
-    // character k of the 8-character base-2 text is bit 7 - k
+    // Character k of the 8-character base-2 text is bit 7 - k; a field that
+    // would reach past bit 0 is cut there instead of shifting by a negative count.
+    if (offset < 0 || offset >= size || k < 0 || n <= 0 || k > 7)
+        return 0;
+    if (k + n > 8)
+        n = 8 - k;
     return (raw[offset] >> (8 - k - n)) & ((1 << n) - 1);
 }
 
 bool edid::bit(int offset, int b) const
 {
-    return (raw[offset] >> b) & 1;
+    return offset >= 0 && offset < size && b >= 0 && b <= 7 && ((raw[offset] >> b) & 1);
 }

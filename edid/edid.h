@@ -35,6 +35,7 @@ public:
 
     static QString padzeros(const QString &text, int width);
 
+    // Bit helpers of the sections; an offset outside the 256 bytes reads as 0.
     // The byte as 8 base-2 characters, character 0 = bit 7.
     QString bits(int offset) const;
     // Field of n bits of byte `offset`, starting at bit character k (0 = bit 7).
@@ -73,6 +74,15 @@ public:
     QList<timingrecord *> basetimings;
     QList<timingrecord *> extensiontimings;
     // -- further members of the detailed timings go here
+
+private:
+    // The translated line templates of each level, made at the first
+    // descriptor of that level and reused by the others.
+    QStringList timingtemplatetexts[2];
+    // The decimal text of a byte offset 0-255, made once for all decoders.
+    static const QString &offsettext(int offset);
+
+public:
 
     // display descriptors and range limits (descriptors.cpp, rangelimits.cpp)
     // -- members of the descriptors go here

@@ -66,6 +66,11 @@ inline QStringList linesstartingwith(const QStringList &lines, const QString &pr
     return found;
 }
 
+inline QByteArray bytearray(const bytes &b)
+{
+    return QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size()));
+}
+
 // The number of leading blanks of a report line: its depth in the tree.
 inline int depth(const QString &line)
 {

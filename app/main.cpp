@@ -1,0 +1,34 @@
+#include "pause.h"
+#include "singleapplication.h"
+#include "splash.h"
+#include "velquin.h"
+
+int main(int argc, char **argv)
+{
+    SingleApplication application(argc, argv, QStringLiteral("unique"));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (application.alreadyRunning()) {
+        application.postMessage(arguments.join(QLatin1Char('?')));
+        return 0;
+    }
+
+    int result = 0;
+    {
+        splash splashscreen;
+        splashscreen.showmessage(QStringLiteral("Initializing application..."));
+        pause(200);
+
+        velquin window(&splashscreen, arguments);
+        QObject::connect(&application, SIGNAL(messageAvailable(QString)), &window, SLOT(receiveMessage(QString)));
+
+        if (window.initialize()) {
+            window.show();
+            splashscreen.finish(&window);
+            result = application.exec();
+        } else {
+            splashscreen.finish(&window);
+        }
+        // The window goes first, then the splash; the application object last.
+    }
+    return result;
+}

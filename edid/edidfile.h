@@ -1,0 +1,34 @@
+#ifndef EDIDFILE_H
+#define EDIDFILE_H
+
+#include <QByteArray>
+#include <QString>
+
+// The loading rule of raw EDID files (".bin"), shared by the main window and
+// the command-line tool: the first 256 bytes count, a shorter file is padded
+// with zeros, bytes after the 256th are ignored, and the 8-byte EDID header
+// must be present. Nothing else (checksums, size) is checked.
+class edidfile
+{
+public:
+    static constexpr int size = 256;
+
+    enum result {
+        loaded,     // the bytes are filled in
+        unreadable, // the file cannot be opened or read
+        noheader    // the file does not start with 00 FF FF FF FF FF FF 00
+    };
+
+    // Reads `path` into out (256 bytes). On failure `error`, when given, gets
+    // the system's reason (unreadable) or a short English text (noheader);
+    // out is then left unspecified.
+    static result read(const QString &path, unsigned char *out, QString *error = nullptr);
+
+    // The first 256 bytes of data, padded with zeros.
+    static void frombytes(const QByteArray &data, unsigned char *out);
+
+    // Whether bytes 0-7 are the EDID header.
+    static bool hasheader(const unsigned char *bytes);
+};
+
+#endif

@@ -1,0 +1,18 @@
+#ifndef REPORTWRITER_H
+#define REPORTWRITER_H
+
+#include <QByteArray>
+#include <QStringList>
+
+// The bytes of a ".txt" report: every line followed by one line feed (no CR),
+// in the system's 8-bit encoding. The main window's save and the
+// command-line tool both write exactly these bytes.
+class reportwriter
+{
+public:
+    static QByteArray encode(const QStringList &lines);
+    // Appends the encoded lines to out, which may already hold earlier reports.
+    static void append(QByteArray &out, const QStringList &lines);
+};
+
+#endif

@@ -1,0 +1,186 @@
+#include "velquin.h"
+
+#include "edid.h"
+#include "edidfile.h"
+#include "exception.h"
+#include "filedialogs.h"
+#include "reportwriter.h"
+#include "sourceentry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDataStream>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace {
+bool isbinfile(const QString &path)
+{
+    return QFileInfo(path).suffix().toUpper() == QLatin1String("BIN");
+}
+
+QString filename(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+} // namespace
+
+void velquin::open()
+{
+    const QString path = askopenfilename(this, tr("Öffne existierende EDID Information"), lastdir.absolutePath(),
+                                         tr("EDID Files (*.bin)"));
+    if (path.isEmpty())
+        return;
+    loadfile(path);
+}
+
+void velquin::loadfile(const QString &path)
+{
+    if (path.isNull())
+        return;
+    lastdir = QFileInfo(path).absoluteDir();
+
+    try {
+        // A shorter file leaves zeros behind its end; bytes after 256 are ignored.
+        unsigned char buffer[edidfile::size] = {};
+        switch (edidfile::read(path, buffer)) {
+        case edidfile::loaded:
+            break;
+        case edidfile::unreadable:
+            throw exception(tr("%1 konnte zum Lesen nicht geöffnet werden.").arg(path),
+                            tr("Entweder ist kein lesender Zugriff auf die Datei erlaubt, oder im Dateipfad befinden "
+                               "sich ungültige Zeichen."),
+                            1, this);
+        case edidfile::noheader:
+            throw exception(tr("%1 konnte nicht gelesen werden.").arg(path),
+                            tr("Entweder beinhaltet die Datei keine EDID Information, oder es handelt sich um ein "
+                               "Formatierungsproblem."),
+                            1, this);
+        }
+
+        const QString name = filename(path);
+        auto *decoder = new edid(buffer);
+        appendsource(decoder, true, name, tr("Datei : %1").arg(name), QStringLiteral("edid.png"));
+        // The entry keeps the bytes as read, whatever the decoder makes of them.
+        std::copy(std::begin(buffer), std::end(buffer), sources.last()->data);
+        sourcebox->setCurrentIndex(sourcebox->count() - 1);
+    } catch (exception &) {
+        statusbar->showMessage(tr("Einlesen abgebrochen"), 3000);
+        return;
+    }
+    expandaction->setEnabled(true);
+    advancedaction->setEnabled(true);
+    saveaction->setEnabled(true);
+    statusbar->showMessage(tr("EDID eingelesen"), 3000);
+}
+
+void velquin::save()
+{
+    const int index = sourcebox->currentIndex();
+    if (index < 0 || index >= decoders.size())
+        return;
+    const QString path = asksavefilename(this, tr("Speichere aktuelle EDID Information"), lastdir.absolutePath(),
+                                         tr("EDID File (*.bin);;EDID Report (*.txt)"));
+    if (path.isEmpty())
+        return;
+    lastdir = QFileInfo(path).absoluteDir();
+
+    const bool raw = QFileInfo(path).suffix().toLower() == QLatin1String("bin");
+    // Written to a temporary file and renamed over the old one only when every
+    // byte is on disk, so a failed save never destroys the file it replaces.
+    QSaveFile file(path);
+    try {
+        const auto refuse = [this, &path]() {
+            return exception(tr("%1 konnte zum Schreiben nicht geöffnet werden.").arg(filename(path)),
+                             tr("Möglicherweise ist kein schreibender Zugriff auf die Datei erlaubt."), 1, this);
+        };
+        if (!file.open(QIODevice::WriteOnly))
+            throw refuse();
+
+        const edid *decoder = decoders.at(index);
+        if (raw) {
+            char bytes[sourceentry::size] = {};
+            decoder->rawdata(bytes);
+            QDataStream stream(&file);
+            if (stream.writeRawData(bytes, sourceentry::size) != sourceentry::size)
+                throw refuse();
+        } else {
+            QStringList report;
+            decoder->textreport(report);
+            const QByteArray text = reportwriter::encode(report);
+            if (file.write(text) != text.size())
+                throw refuse();
+        }
+        // commit() alone would rename a file whose buffered tail failed to
+        // reach the disk (a full disk), so the flush is checked first.
+        if (!file.flush() || !file.commit())
+            throw refuse();
+    } catch (exception &) {
+        file.cancelWriting();
+        statusbar->showMessage(tr("Speichern abgebrochen"), 3000);
+        return;
+    }
+
+    if (raw) {
+        sourceentry *entry = sources.at(index);
+        entry->modified = false;
+        if (entry->name.endsWith(QLatin1Char('*'))) {
+            entry->name.chop(1);
+            sourcebox->setItemText(index, tr("Datei : %1").arg(entry->name));
+        }
+    }
+    statusbar->showMessage(tr("Datei gespeichert"), 3000);
+}
+
+void velquin::receiveMessage(const QString &message)
+{
+    activateWindow();
+    QStringList files = message.split(QLatin1Char('?'));
+    if (files.size() < 2)
+        return;
+    files.removeFirst(); // the program's own path
+
+    int rejected = 0;
+    for (const QString &file : std::as_const(files)) {
+        if (isbinfile(file))
+            loadfile(QString(file).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        else
+            ++rejected;
+    }
+
+    if (rejected == 0)
+        statusbar->showMessage(tr("EDID eingelesen"), 3000);
+    else if (rejected == 1 && files.size() == 1)
+        statusbar->showMessage(tr("Die Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar)."), 4000);
+    else if (rejected == 1)
+        statusbar->showMessage(tr("Eine Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar)."), 4000);
+    else
+        statusbar->showMessage(tr("Mehrere Dateien konnten nicht geöffnet werden (nur .bin Dateien lesbar)."), 4000);
+}
+
+void velquin::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && isbinfile(urls.first().toLocalFile())) {
+        event->acceptProposedAction();
+        return;
+    }
+    statusbar->showMessage(tr("Es können nur .bin Dateien geöffnet werden."), 3000);
+}
+
+void velquin::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl &url : urls) {
+        const QString path = url.toLocalFile();
+        if (isbinfile(path)) {
+            loadfile(path);
+            event->acceptProposedAction();
+        }
+    }
+}

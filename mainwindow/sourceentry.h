@@ -1,0 +1,18 @@
+#ifndef SOURCEENTRY_H
+#define SOURCEENTRY_H
+
+#include <QString>
+
+// One entry of the source list: a display found by the last refresh or a
+// loaded EDID file. The main window owns the entries.
+struct sourceentry
+{
+    static constexpr int size = 256;
+
+    unsigned char data[size] = {};
+    QString name;
+    bool isfile = false;
+    bool modified = false; // changed by "EDID anpassen" and not yet saved as .bin
+};
+
+#endif

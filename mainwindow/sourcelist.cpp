@@ -1,0 +1,168 @@
+#include "velquin.h"
+
+#include "edid.h"
+#include "edidmodel.h"
+#include "exception.h"
+#include "imageresources.h"
+#include "rawmodel.h"
+#include "sourceentry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPalette>
+#include <QStatusBar>
+#include <QTreeView>
+
+namespace {
+// Whether the 8-bit sum of a 128-byte block is zero.
+bool blockvalid(const unsigned char *block)
+{
+    unsigned char sum = 0;
+    for (int i = 0; i < 128; ++i)
+        sum = static_cast<unsigned char>(sum + block[i]);
+    return sum == 0;
+}
+
+void showstate(QLabel *label, const QColor &colour, const QString &tip)
+{
+    QPalette palette(QColor(255, 255, 255));
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setToolTip(tip);
+}
+} // namespace
+
+void velquin::clearsources()
+{
+    qDeleteAll(decoders);
+    decoders.clear();
+    qDeleteAll(sources);
+    sources.clear();
+    if (sourcebox)
+        sourcebox->clear();
+}
+
+void velquin::appendsource(edid *decoder, bool isfile, const QString &name, const QString &itemtext,
+                           const QString &icon)
+{
+    decoders.append(decoder);
+    auto *entry = new sourceentry;
+    decoder->rawdata(reinterpret_cast<char *>(entry->data));
+    entry->name = name;
+    entry->isfile = isfile;
+    sources.append(entry);
+    // Adding the first item makes it current, which shows it at once.
+    sourcebox->addItem(QIcon(imagefile(icon)), itemtext);
+}
+
+void velquin::refresh()
+{
+    monitorcount = 0;
+    clearsources();
+    try {
+        lumbra_result result = EnumGetFirst(&handles[0]);
+        if (result != LUMBRA_OK)
+            throw exception(result);
+        for (;;) {
+            // Zeroed first, so a library that fills less than it should
+            // never leaves stale bytes behind.
+            unsigned char buffer[sourceentry::size] = {};
+            result = ReadEDID256(handles[monitorcount], buffer);
+            if (result != LUMBRA_OK)
+                throw exception(result);
+
+            auto *decoder = new edid(buffer);
+            QString name;
+            decoder->displayname(name);
+            appendsource(decoder, false, name, tr("Anzeige %1 : ").arg(monitorcount + 1) + name,
+                         QStringLiteral("monitor.png"));
+
+            ++monitorcount;
+            if (monitorcount == maxdisplays)
+                throw exception(tr("Maximal unterstützte Monitoranzahl erreicht."),
+                                tr("Es können nur EDID Informationen von bis zu 256 Monitoren aufgenommen werden."),
+                                1, this);
+            if (EnumGetNext(&handles[monitorcount]) != LUMBRA_OK)
+                break;
+        }
+    } catch (exception &) {
+        endreading();
+    }
+
+    if (sourcebox->count() == 0) {
+        setsourceactions(false);
+    } else {
+        setsourceactions(true);
+        statusbar->showMessage(tr("Liste aktualisiert."), 3000);
+    }
+}
+
+void velquin::endreading()
+{
+    treemodel->setlines(QStringList(), Qt::EditRole);
+    expandaction->setChecked(false);
+    advancedaction->setChecked(false);
+    statusbar->showMessage(tr("Lesen der EDID Information abgebrochen."), 3000);
+}
+
+void velquin::combochanged(int index)
+{
+    if (index < 0 || index >= decoders.size())
+        return;
+    const edid *decoder = decoders.at(index);
+    tablemodel->setdata(decoder->hextexts(), Qt::EditRole);
+    treemodel->setlines(decoder->reportlines(), Qt::EditRole);
+    showtree();
+    checksumstate(index);
+}
+
+void velquin::showtree()
+{
+    treeview->expandAll();
+    treeview->resizeColumnToContents(0);
+    treeview->resizeColumnToContents(1);
+    if (expandaction->isChecked()) {
+        treeview->expandAll();
+    } else {
+        treeview->collapseAll();
+        treeview->expand(treemodel->index(0, 0, QModelIndex()));
+    }
+}
+
+void velquin::checksumstate(int index)
+{
+    unsigned char bytes[sourceentry::size] = {};
+    const edid *decoder = decoders.at(index);
+    decoder->rawdata(reinterpret_cast<char *>(bytes));
+
+    const QColor valid(0, 180, 0);
+    const QColor invalid(180, 0, 0);
+    if (blockvalid(bytes))
+        showstate(edidlabel, valid, tr("Prüfsumme gültig"));
+    else
+        showstate(edidlabel, invalid, tr("Prüfsumme ungültig"));
+
+    if (!decoder->hasextension())
+        showstate(extensionlabel, QColor(0, 0, 0), tr("nicht vorhanden"));
+    else if (blockvalid(bytes + 128))
+        showstate(extensionlabel, valid, tr("Prüfsumme gültig"));
+    else
+        showstate(extensionlabel, invalid, tr("Prüfsumme ungültig"));
+}
+
+void velquin::custindex(const QModelIndex &index)
+{
+    if (index.column() != 1 || index.siblingAtColumn(1).data().isNull()) {
+        emit transmitdata(0, 0);
+        return;
+    }
+    // The hidden third column holds the field's bytes as "offset,length".
+    const QString range = index.siblingAtColumn(2).data().toString();
+    const qsizetype comma = range.lastIndexOf(QLatin1Char(','));
+    if (comma < 0) {
+        emit transmitdata(0, 0);
+        return;
+    }
+    emit transmitdata(range.left(comma).toInt(), range.mid(comma + 1).toInt());
+}

@@ -1,0 +1,461 @@
+#include "velquin.h"
+
+#include "edid.h"
+#include "edidmodel.h"
+#include "exception.h"
+#include "imageresources.h"
+#include "rawmodel.h"
+#include "sourceentry.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QTranslator>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+velquin::velquin(splash *splashscreen, const QStringList &arguments)
+    : QMainWindow(nullptr),
+      targetdialog(nullptr),
+      aboutdialog(nullptr),
+      splashscreen(splashscreen),
+      arguments(arguments),
+      lastdir(QString())
+{
+    registerimages();
+    buildcentralarea();
+    buildactions();
+    buildmenus();
+    buildtoolbar();
+    buildstatusbar();
+    buildtargetdialog();
+    buildaboutdialog();
+    buildlanguagemenu();
+}
+
+velquin::~velquin()
+{
+    clearsources();
+    delete treemodel;
+    delete tablemodel;
+    qDeleteAll(apptranslators);
+    qDeleteAll(qttranslators);
+}
+
+void velquin::buildcentralarea()
+{
+    monitorgroup = new QGroupBox(tr("Monitore"));
+    rawgroup = new QGroupBox(tr("Rohdaten"));
+    optionsgroup = new QGroupBox(tr("Erweiterte Optionen"));
+    advancedpanel = new QWidget;
+    auto *central = new QWidget;
+
+    sourcebox = new QComboBox;
+    sourcebox->setFixedWidth(260);
+    connect(sourcebox, &QComboBox::currentIndexChanged, this, &velquin::combochanged);
+
+    rawview = new QTableView;
+    tablemodel = new rawmodel;
+    treemodel = new edidmodel;
+    rawview->horizontalHeader()->hide();
+    rawview->setStyleSheet(QStringLiteral("QHeaderView::section {background-color:#D2D2D2}"));
+    rawview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    rawview->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    rawview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rawview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rawview->setModel(tablemodel);
+    // The table never grows beyond the 32 x 8 grid of the EDID.
+    rawview->resizeColumnsToContents();
+    rawview->resizeRowsToContents();
+    int tablewidth = rawview->verticalHeader()->sizeHint().width() + 2;
+    for (int column = 0; column < tablemodel->columnCount(); ++column)
+        tablewidth += rawview->columnWidth(column);
+    int tableheight = 2;
+    for (int row = 0; row < tablemodel->rowCount(); ++row)
+        tableheight += rawview->rowHeight(row);
+    rawview->setMaximumSize(tablewidth, tableheight);
+    // With both scroll bars off, a smaller table would hide bytes beyond reach.
+    rawview->setMinimumSize(tablewidth, tableheight);
+
+    treeview = new QTreeView;
+    treeview->setSelectionBehavior(QAbstractItemView::SelectItems);
+    treeview->setSelectionMode(QAbstractItemView::SingleSelection);
+    treeview->setAlternatingRowColors(true);
+    treeview->setAnimated(true);
+    treeview->setAutoScroll(false);
+    treeview->setHeaderHidden(true);
+    treeview->setModel(treemodel);
+    treeview->setColumnHidden(2, true);
+    connect(treeview, &QTreeView::clicked, this, &velquin::custindex);
+
+    connect(this, &velquin::transmitdata, tablemodel, &rawmodel::lockedData);
+
+    auto *monitorlayout = new QVBoxLayout(monitorgroup);
+    monitorlayout->addWidget(sourcebox);
+    monitorlayout->addWidget(treeview);
+    monitorgroup->setMinimumSize(600, 511);
+
+    auto *rawlayout = new QVBoxLayout(rawgroup);
+    rawlayout->addWidget(rawview);
+    rawgroup->setMaximumHeight(rawview->maximumHeight() + 40);
+    rawgroup->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+    removeextension = new QCheckBox(tr("Erweiterungsblock löschen"));
+    removeextension->setStatusTip(tr("Entfernt den Erweiterungsblock"));
+    extenderfit = new QCheckBox(tr("Extender-Anpassung der EDID Information"));
+    extenderfit->setStatusTip(tr("Passt die EDID Information an die unterstützten Modi des Extenders an"));
+    adjustbutton = new QPushButton(tr("EDID anpassen"));
+    adjustbutton->setFixedWidth(100);
+    // The adjustments are not available yet: the check boxes are not wired to
+    // enablecustom(), so the button stays disabled.
+    adjustbutton->setEnabled(false);
+
+    auto *optionslayout = new QVBoxLayout(optionsgroup);
+    optionslayout->addWidget(removeextension);
+    optionslayout->addWidget(extenderfit);
+    auto *adjustrow = new QHBoxLayout;
+    adjustrow->addStretch();
+    adjustrow->addWidget(adjustbutton);
+    optionslayout->addLayout(adjustrow);
+    optionsgroup->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto *leftcolumn = new QVBoxLayout;
+    leftcolumn->setContentsMargins(9, 5, 9, 0);
+    leftcolumn->addWidget(monitorgroup);
+
+    auto *panellayout = new QVBoxLayout(advancedpanel);
+    panellayout->setContentsMargins(0, 5, 9, 0);
+    panellayout->addWidget(rawgroup, 1);
+    panellayout->addStretch();
+    panellayout->addWidget(optionsgroup, 1);
+    advancedpanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    advancedpanel->hide();
+
+    auto *centrallayout = new QHBoxLayout(central);
+    centrallayout->setContentsMargins(9, 5, 9, 0);
+    centrallayout->addLayout(leftcolumn);
+    centrallayout->addWidget(advancedpanel);
+    setCentralWidget(central);
+
+    setWindowTitle(QStringLiteral("Velquin Writer"));
+    setWindowIcon(applicationicon());
+    setAcceptDrops(true);
+}
+
+void velquin::buildactions()
+{
+    const auto make = [this](const QString &text, const QString &icon, const QKeySequence &shortcut,
+                             const QString &tip) {
+        auto *action = icon.isEmpty() ? new QAction(text, this) : new QAction(QIcon(imagefile(icon)), text, this);
+        action->setShortcut(shortcut);
+        action->setStatusTip(tip);
+        return action;
+    };
+
+    openaction = make(tr("Öffnen"), QStringLiteral("open.png"), QKeySequence(QStringLiteral("Ctrl+O")),
+                      tr("Läd den Inhalt einer EDID .bin Datei in das Listenfeld"));
+    connect(openaction, &QAction::triggered, this, &velquin::open);
+
+    expandaction = make(tr("Liste erweitern"), QStringLiteral("expand.png"), QKeySequence(QStringLiteral("F4")),
+                        tr("Maximiert bzw. minimiert die gesamte Baumstruktur"));
+    expandaction->setCheckable(true);
+    connect(expandaction, &QAction::triggered, this, &velquin::expand);
+
+    saveaction = make(tr("Speichern"), QStringLiteral("save.png"), QKeySequence(QStringLiteral("Ctrl+S")),
+                      tr("Speichert die aktuelle EDID Information als .txt, oder als .bin Datei ab"));
+    connect(saveaction, &QAction::triggered, this, &velquin::save);
+
+    // Sending is not available yet, so the action is not wired to write().
+    sendaction = make(tr("EDID senden"), QStringLiteral("monitor.png"), QKeySequence(QStringLiteral("F12")),
+                      tr("Sendet die aktuelle EDID Information an einen, oder an mehrere angeschlossene Monitore"));
+
+    refreshaction = make(tr("Aktualisieren"), QStringLiteral("reload.png"), QKeySequence(QStringLiteral("F5")),
+                         tr("Bereinigt und aktualisiert die Monitorliste"));
+    connect(refreshaction, &QAction::triggered, this, &velquin::refresh);
+
+    advancedaction = make(tr("Erweiterte Einstellungen"), QString(), QKeySequence(QStringLiteral("F8")),
+                          tr("Erlaubt Änderungen der EDID Rohdaten"));
+    advancedaction->setCheckable(true);
+    connect(advancedaction, &QAction::toggled, advancedpanel, &QWidget::setVisible);
+
+    aboutaction = make(tr("Über"), QStringLiteral("icon.png"), QKeySequence(QStringLiteral("F1")),
+                       tr("Über Velquin Writer"));
+    connect(aboutaction, &QAction::triggered, this, &velquin::about);
+
+    quitaction = make(tr("Beenden"), QString(), QKeySequence(), tr("Beendet die Anwendung"));
+    connect(quitaction, &QAction::triggered, this, &QWidget::close);
+}
+
+void velquin::buildmenus()
+{
+    filemenu = menuBar()->addMenu(tr("&Datei"));
+    filemenu->addAction(openaction);
+    filemenu->addAction(saveaction);
+    filemenu->addSeparator();
+    filemenu->addAction(quitaction);
+
+    optionsmenu = menuBar()->addMenu(tr("&Optionen"));
+    optionsmenu->addAction(expandaction);
+    optionsmenu->addAction(refreshaction);
+    optionsmenu->addAction(sendaction);
+    optionsmenu->addSeparator();
+    optionsmenu->addAction(advancedaction);
+    optionsmenu->addSeparator();
+    languagemenu = optionsmenu->addMenu(tr("Sprache"));
+
+    helpmenu = menuBar()->addMenu(tr("&?"));
+    helpmenu->addAction(aboutaction);
+}
+
+void velquin::buildtoolbar()
+{
+    toolbar = addToolBar(tr("Toolbar"));
+    toolbar->addAction(openaction);
+    toolbar->addAction(saveaction);
+    toolbar->addSeparator();
+    toolbar->addAction(expandaction);
+    toolbar->addAction(refreshaction);
+    toolbar->addSeparator();
+    toolbar->addAction(sendaction);
+
+    auto *filler = new QLabel;
+    filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    toolbar->addWidget(filler);
+
+    auto *logo = new QLabel;
+    logo->setPixmap(QPixmap(imagefile(QStringLiteral("toolbarlogo.png"))));
+    logo->setFixedSize(102, 35);
+    toolbar->addWidget(logo);
+
+    auto *margin = new QLabel;
+    margin->setFixedWidth(18);
+    toolbar->addWidget(margin);
+}
+
+void velquin::buildstatusbar()
+{
+    statusbar = new QStatusBar;
+    setStatusBar(statusbar);
+
+    edidlabel = new QLabel(QStringLiteral(" EDID "));
+    edidlabel->setStatusTip(tr("Checksumstatus der EDID"));
+    edidlabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusbar->addPermanentWidget(edidlabel, 0);
+
+    extensionlabel = new QLabel(QStringLiteral("E-EDID"));
+    extensionlabel->setStatusTip(tr("Checksumstatus der Erweiterung"));
+    extensionlabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusbar->addPermanentWidget(extensionlabel, 0);
+}
+
+void velquin::buildtargetdialog()
+{
+    targetdialog.setWindowTitle(tr("EDID senden"));
+    targetdialog.setFixedSize(390, 150);
+    targetdialog.setWindowFlags(targetdialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    targetgroup = new QGroupBox(tr("Ziel-Hardware"));
+    targetbox = new QComboBox;
+    targetbox->setFixedWidth(260);
+    auto *grouplayout = new QVBoxLayout(targetgroup);
+    grouplayout->addWidget(targetbox);
+    grouplayout->addStretch();
+
+    // "&Senden" stays unwired until sending is available.
+    sendbutton = new QPushButton(tr("&Senden"));
+    targetclose = new QPushButton(tr("S&chließen"));
+    connect(targetclose, &QPushButton::clicked, &targetdialog, &QDialog::close);
+    auto *buttons = new QVBoxLayout;
+    buttons->addSpacing(6);
+    buttons->addWidget(sendbutton);
+    buttons->addWidget(targetclose);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(targetgroup);
+    row->addLayout(buttons);
+
+    warninglabel = new QLabel(tr("Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das "
+                                 "Zielgerät nicht schreibgeschützt ist!"));
+    warninglabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    warninglabel->setWordWrap(true);
+    warninglabel->setAlignment(Qt::AlignTop);
+    warninglabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto *layout = new QVBoxLayout(&targetdialog);
+    layout->addLayout(row);
+    layout->addSpacing(20);
+    layout->addWidget(warninglabel);
+
+    QWidget::setTabOrder(targetbox, sendbutton);
+}
+
+void velquin::buildaboutdialog()
+{
+    aboutdialog.setFont(QFont(QStringLiteral("Arial")));
+
+    auto *logo = new QLabel;
+    logo->setPixmap(QPixmap(imagefile(QStringLiteral("aboutlogo.png"))));
+    logo->setFixedSize(250, 70);
+    auto *logorow = new QHBoxLayout;
+    logorow->setContentsMargins(0, 0, 0, 0);
+    logorow->addWidget(logo);
+
+    auto *text = new QLabel(QStringLiteral(
+        "<b><font color=#7A7A7A><font size=5>Velquin Writer</font></b><br>"
+        "<font color=#7A7A7A><font size=4>Version 3.03<br>"
+        "Freie Software, ohne jede Gewährleistung.</font><br><br><br>"
+        "<font color=#7A7A7A><font size=4><b>Velquin Writer</b><br>"
+        "EDID-Werkzeug für Linux<br>"
+        "Qt 6</font>"));
+    text->setTextFormat(Qt::RichText);
+    text->setOpenExternalLinks(true);
+    text->setWordWrap(true);
+    auto *textrow = new QHBoxLayout;
+    textrow->addSpacing(20);
+    textrow->addWidget(text);
+
+    aboutclose = new QPushButton(tr("S&chließen"));
+    connect(aboutclose, &QPushButton::clicked, &aboutdialog, &QDialog::close);
+    auto *buttonrow = new QHBoxLayout;
+    buttonrow->addStretch();
+    buttonrow->addWidget(aboutclose);
+    buttonrow->addStretch();
+
+    auto *body = new QVBoxLayout;
+    body->addLayout(textrow);
+    body->addStretch();
+    body->addLayout(buttonrow);
+    body->addSpacing(7);
+
+    auto *layout = new QVBoxLayout(&aboutdialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(logorow);
+    layout->addLayout(body);
+
+    aboutdialog.setWindowTitle(tr("Info"));
+    aboutdialog.setFixedSize(250, 360);
+    aboutdialog.setWindowFlags(aboutdialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+void velquin::buildlanguagemenu()
+{
+    // Translations are not shipped yet: the submenu has no entries and stays
+    // hidden, and the program keeps its German texts.
+    languagegroup = new QActionGroup(languagemenu);
+    languagegroup->setExclusive(true);
+    connect(languagegroup, &QActionGroup::triggered, this, &velquin::changelang);
+    languagemenu->menuAction()->setVisible(!languageactions.isEmpty());
+}
+
+void velquin::centerdialog(QWidget *anchor, QWidget *dialog)
+{
+    const QRect outer = anchor->frameGeometry();
+    const QRect inner = dialog->frameGeometry();
+    dialog->move(anchor->x() + (outer.width() - inner.width()) / 2,
+                 anchor->y() + (outer.height() - inner.height()) / 2);
+}
+
+void velquin::about()
+{
+    centerdialog(this, &aboutdialog);
+    aboutdialog.exec();
+}
+
+void velquin::expand()
+{
+    if (decoders.isEmpty())
+        return;
+    if (expandaction->isChecked()) {
+        treeview->expandAll();
+    } else {
+        treeview->collapseAll();
+        treeview->expand(treemodel->index(0, 0, QModelIndex()));
+    }
+}
+
+void velquin::write()
+{
+    // Sending is not available yet; sendaction is not wired to this slot.
+}
+
+void velquin::send()
+{
+    // Sending is not available yet; the send button is not wired to this slot.
+}
+
+void velquin::customize()
+{
+    // The adjustments are not available yet; the button stays disabled.
+}
+
+void velquin::enablecustom()
+{
+    // The adjustments are not available yet; the check boxes are not wired.
+}
+
+void velquin::changelang(QAction *)
+{
+    // There are no language entries while no translations are shipped.
+}
+
+void velquin::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        treeview->clearSelection();
+        emit transmitdata(0, 0);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void velquin::closeEvent(QCloseEvent *event)
+{
+    const bool unsaved = std::any_of(sources.cbegin(), sources.cend(),
+                                     [](const sourceentry *entry) { return entry->modified; });
+    if (unsaved) {
+        try {
+            throw exception(tr("Änderungen verwerfen?"),
+                            tr("Einige EDID Daten wurden noch nicht gespeichert und gehen verloren."), 3, this);
+        } catch (exception &question) {
+            if (question.answer() != QMessageBox::Yes) {
+                event->ignore();
+                return;
+            }
+        }
+    }
+    event->accept();
+}
+
+void velquin::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        if (windowState() == Qt::WindowMaximized)
+            statusbar->setContentsMargins(19, 0, 19, 0);
+        else
+            statusbar->setContentsMargins(0, 0, 0, 0);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void velquin::setsourceactions(bool enabled)
+{
+    sendaction->setEnabled(enabled);
+    expandaction->setEnabled(enabled);
+    advancedaction->setEnabled(enabled);
+    saveaction->setEnabled(enabled);
+}

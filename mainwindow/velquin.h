@@ -1,0 +1,156 @@
+#ifndef VELQUIN_H
+#define VELQUIN_H
+
+#include "lumbra.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QList>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTableView;
+class QToolBar;
+class QTranslator;
+class QTreeView;
+
+class edid;
+class edidmodel;
+class rawmodel;
+class splash;
+struct sourceentry;
+
+// The program's main window: the source list of displays and EDID files, the
+// decoded tree, the raw table and the file operations.
+class velquin : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int maxdisplays = 256;
+
+    velquin(splash *splashscreen, const QStringList &arguments);
+    ~velquin() override;
+
+    velquin(const velquin &) = delete;
+    velquin &operator=(const velquin &) = delete;
+
+    // The start-up routine run by main(); false means the start failed.
+    bool initialize();
+    // Loads one raw EDID file into the source list; reports failures itself.
+    void loadfile(const QString &path);
+
+    // Centres the dialog's frame over the anchor's frame.
+    static void centerdialog(QWidget *anchor, QWidget *dialog);
+
+signals:
+    void transmitdata(int offset, int length);
+
+private slots:
+    void open();
+    void save();
+    void expand();
+    void refresh();
+    void write();
+    void send();
+    void customize();
+    void enablecustom();
+    void custindex(const QModelIndex &index);
+    void changelang(QAction *action);
+    void combochanged(int index);
+    void receiveMessage(const QString &message);
+    void about();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend class windowprobe; // the tests' view of the window's insides
+
+    void buildcentralarea();
+    void buildactions();
+    void buildmenus();
+    void buildtoolbar();
+    void buildstatusbar();
+    void buildtargetdialog();
+    void buildaboutdialog();
+    void buildlanguagemenu();
+
+    void clearsources();
+    // Takes ownership of the decoder.
+    void appendsource(edid *decoder, bool isfile, const QString &name, const QString &itemtext,
+                      const QString &icon);
+    void endreading();
+    void checksumstate(int index);
+    void showtree();
+    void setsourceactions(bool enabled);
+    void splashmessage(const QString &text, int milliseconds);
+
+    QComboBox *sourcebox = nullptr;
+    QGroupBox *monitorgroup = nullptr;
+    QGroupBox *targetgroup = nullptr;
+    QGroupBox *optionsgroup = nullptr;
+    QGroupBox *rawgroup = nullptr;
+    QComboBox *targetbox = nullptr;
+    QPushButton *sendbutton = nullptr;
+    QPushButton *targetclose = nullptr;
+    QPushButton *aboutclose = nullptr;
+    QPushButton *adjustbutton = nullptr;
+    QCheckBox *removeextension = nullptr;
+    QCheckBox *extenderfit = nullptr;
+    QMenu *languagemenu = nullptr;
+    QMenu *filemenu = nullptr;
+    QMenu *optionsmenu = nullptr;
+    QMenu *helpmenu = nullptr;
+    QWidget *advancedpanel = nullptr;
+    QStringList qmfiles;
+    QStatusBar *statusbar = nullptr;
+    QActionGroup *languagegroup = nullptr;
+    QToolBar *toolbar = nullptr;
+    QList<QAction *> languageactions;
+    QList<QTranslator *> apptranslators;
+    QList<QTranslator *> qttranslators;
+    QDialog targetdialog;
+    QDialog aboutdialog;
+    QAction *openaction = nullptr;
+    QAction *saveaction = nullptr;
+    QAction *expandaction = nullptr;
+    QAction *sendaction = nullptr;
+    QAction *refreshaction = nullptr;
+    QAction *aboutaction = nullptr;
+    QAction *advancedaction = nullptr;
+    QAction *quitaction = nullptr;
+    edidmodel *treemodel = nullptr; // owned
+    rawmodel *tablemodel = nullptr; // owned
+    QList<sourceentry *> sources;   // owned
+    QList<edid *> decoders;         // owned, same index as sources
+    splash *splashscreen = nullptr; // not owned
+    QStringList arguments;
+    QTreeView *treeview = nullptr;
+    QTableView *rawview = nullptr;
+    QLabel *edidlabel = nullptr;
+    QLabel *extensionlabel = nullptr;
+    QLabel *warninglabel = nullptr;
+    QString currentlanguage;
+    QString languagedir;
+    QDir lastdir;
+    int monitorcount = 0;
+    lumbra_handle handles[maxdisplays] = {};
+};
+
+#endif

@@ -1,0 +1,113 @@
+#include "rawmodel.h"
+
+#include <QBrush>
+#include <QFont>
+
+namespace {
+
+constexpr int extensionflag = 126;
+constexpr int headerlength = 8;
+const auto centred = Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+} // namespace
+
+rawmodel::rawmodel()
+    : QAbstractTableModel(nullptr)
+{
+    rowheaders.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        rowheaders.append(QLatin1String("0x") + QString::number(row * columns, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+    columnheaders.reserve(columns);
+    for (int column = 1; column <= columns; ++column)
+        columnheaders.append(QString::number(column));
+    cells.reserve(rows * columns);
+    for (int i = 0; i < rows * columns; ++i)
+        cells.append(QStringLiteral("00"));
+}
+
+QModelIndex rawmodel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return QModelIndex();
+    return createIndex(row, column);
+}
+
+int rawmodel::rowCount(const QModelIndex &parent) const
+{
+    // A cell has no children; a view asking for them must get none.
+    return parent.isValid() ? 0 : rows;
+}
+
+int rawmodel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columns;
+}
+
+QVariant rawmodel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const int n = index.row() * columns + index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        // A shorter list than 256 texts leaves the missing cells empty.
+        return n < cells.size() ? QVariant(cells.at(n)) : QVariant();
+    case Qt::FontRole:
+        if (index.row() < rows / 2
+            || (extensionflag < cells.size() && cells.at(extensionflag) != QLatin1String("00"))) {
+            QFont font;
+            font.setWeight(QFont::Bold);
+            return font;
+        }
+        return QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(centred);
+    case Qt::BackgroundRole:
+        // A range inside the header (or none at all) shows nothing highlighted.
+        if (lockstart < headerlength)
+            return QBrush(Qt::white);
+        if (n >= lockstart && qint64(n) < qint64(lockstart) + locklength)
+            return QBrush(Qt::yellow);
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant rawmodel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole) {
+        const QStringList &headers = orientation == Qt::Horizontal ? columnheaders : rowheaders;
+        if (section >= 0 && section < headers.size())
+            return headers.at(section);
+        return QVariant();
+    }
+    if (orientation == Qt::Vertical && role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(centred);
+    return QVariant();
+}
+
+Qt::ItemFlags rawmodel::flags(const QModelIndex &index) const
+{
+    // Cells can be neither selected nor edited; the invisible root is no cell.
+    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+void rawmodel::setdata(const QVariant &value, int role)
+{
+    if (role == Qt::EditRole)
+        cells = value.toStringList();
+    changedall();
+}
+
+void rawmodel::lockedData(int start, int length)
+{
+    lockstart = start;
+    locklength = length;
+    changedall();
+}
+
+void rawmodel::changedall()
+{
+    emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
+}

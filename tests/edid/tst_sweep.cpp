@@ -1,0 +1,160 @@
+// Robustness sweep: every real EDID of the shared corpus and every record of
+// the packed linuxhw data set is decoded and laid out as a text report. Run
+// under the sanitizer build this finds reads outside the 256 bytes, undefined
+// behaviour and leaks in any section; the checks below find report lines that
+// break the line format the tree and the text report rely on.
+#include "edid.h"
+#include "edidfile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+const QString shareddir = QStringLiteral(VELQUIN_SHARED_DIR);
+
+// Empty when the lines keep the report-line format, else what is wrong.
+QString formatfault(const edid &decoder)
+{
+    const QStringList &lines = decoder.lines;
+    if (lines.isEmpty() || lines.first() != QLatin1String("EDID"))
+        return QStringLiteral("first line is not \"EDID\"");
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        qsizetype depth = 0;
+        while (depth < line.size() && line.at(depth) == QLatin1Char(' '))
+            ++depth;
+        const QList<QStringView> parts = QStringView(line).mid(depth).split(QLatin1Char('\t'));
+        QString fault;
+        if (depth == 0)
+            fault = QStringLiteral("a second line of depth 0");
+        else if (parts.first().trimmed().isEmpty())
+            fault = QStringLiteral("no name");
+        else if (parts.size() > 3)
+            fault = QStringLiteral("more than three parts");
+        else if (parts.size() == 3) {
+            const QList<QStringView> range = parts.at(2).split(QLatin1Char(','));
+            bool offsetok = false, countok = false;
+            const int offset = range.size() == 2 ? range.at(0).toInt(&offsetok) : 0;
+            const int count = range.size() == 2 ? range.at(1).toInt(&countok) : 0;
+            if (!offsetok || !countok || offset < 0 || count < 0 || offset + count > 256
+                || parts.at(2).contains(QLatin1Char(' ')) || parts.at(2).contains(QLatin1Char('+')))
+                fault = QStringLiteral("byte range outside the 256 bytes");
+        }
+        if (!fault.isEmpty())
+            return QStringLiteral("line %1 \"%2\": %3").arg(QString::number(i), line, fault);
+    }
+    return QString();
+}
+
+QString bytefault(const unsigned char *input, const edid &decoder)
+{
+    char out[256];
+    decoder.rawdata(out);
+    const bool extension = input[edid::extensionflag] != 0;
+    if (decoder.hasextension() != extension)
+        return QStringLiteral("hasextension disagrees with byte 126");
+    for (int i = 0; i < 256; ++i) {
+        const unsigned char expected = (i >= 128 && !extension) ? 0 : input[i];
+        if (static_cast<unsigned char>(out[i]) != expected)
+            return QStringLiteral("byte %1 changed").arg(i);
+    }
+    return QString();
+}
+
+// The packed set, unpacked once into the build folder and reused afterwards.
+QString packedset()
+{
+    const QString packed = QStringLiteral(VELQUIN_BINARY_DIR "/linuxhw-edid-256.bin");
+    const QString source = shareddir + QStringLiteral("/bench/linuxhw-edid-256.bin.xz");
+    const QFileInfo unpacked(packed);
+    if (unpacked.exists() && unpacked.lastModified() >= QFileInfo(source).lastModified())
+        return packed;
+    const QString partial = packed + QStringLiteral(".part");
+    QProcess xz;
+    xz.setStandardOutputFile(partial);
+    xz.start(QStringLiteral("xz"), {QStringLiteral("-dc"), source});
+    if (!xz.waitForFinished(-1) || xz.exitStatus() != QProcess::NormalExit || xz.exitCode() != 0) {
+        QFile::remove(partial);
+        return QString();
+    }
+    QFile::remove(packed);
+    if (!QFile::rename(partial, packed))
+        return QString();
+    return packed;
+}
+
+} // namespace
+
+class tst_sweep : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void corpus();
+    void packed();
+};
+
+void tst_sweep::corpus()
+{
+    int files = 0;
+    QStringList faults;
+    for (const QString &folder : {QStringLiteral("real"), QStringLiteral("peers")}) {
+        QDirIterator it(shareddir + QStringLiteral("/corpus/") + folder, {QStringLiteral("*.bin")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            unsigned char bytes[256];
+            edidfile::frombytes(file.read(256), bytes);
+            const edid decoder(bytes);
+            QStringList report;
+            decoder.textreport(report);
+            QCOMPARE(report.size(), decoder.lines.size());
+            QString fault = formatfault(decoder);
+            if (fault.isEmpty())
+                fault = bytefault(bytes, decoder);
+            if (!fault.isEmpty())
+                faults.append(QFileInfo(path).fileName() + QStringLiteral(": ") + fault);
+            ++files;
+        }
+    }
+    QVERIFY2(files >= 400, "the shared corpus is missing");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+void tst_sweep::packed()
+{
+    const QString path = packedset();
+    QVERIFY2(!path.isEmpty(), "could not unpack the packed data set with xz");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size() % 256, qint64(0));
+    const uchar *records = file.map(0, file.size());
+    QVERIFY(records);
+
+    const qint64 count = file.size() / 256;
+    QStringList faults;
+    QStringList report;
+    for (qint64 index = 0; index < count; ++index) {
+        const unsigned char *bytes = records + index * 256;
+        const edid decoder(bytes);
+        decoder.textreport(report);
+        // The format check costs little beside the decoding; a fault is
+        // reported with the record's index into the packed set.
+        const QString fault = formatfault(decoder);
+        if (!fault.isEmpty() && faults.size() < 20)
+            faults.append(QStringLiteral("record %1: ").arg(index) + fault);
+    }
+    QCOMPARE(count, qint64(141883));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(tst_sweep)
+#include "tst_sweep.moc"

@@ -1,0 +1,93 @@
+// Draws the README's screenshot on a real X server (Xvfb): the window with the
+// first display selected, the advanced panel open and one field highlighted,
+// then photographs the screen with ImageMagick's import.
+// Usage: mainwindow_screenshot OUTPUT.png minimum|maximised
+#include "windowprobe.h"
+
+#include "imageresources.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTreeView>
+
+#include <cstdio>
+
+namespace {
+QModelIndex findname(const QAbstractItemModel *model, const QString &name, const QModelIndex &parent = {})
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (index.data().toString() == name)
+            return index;
+        const QModelIndex below = findname(model, name, index);
+        if (below.isValid())
+            return below;
+    }
+    return {};
+}
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+    }
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        std::fprintf(stderr, "usage: mainwindow_screenshot OUTPUT.png minimum|maximised\n");
+        return 2;
+    }
+    const bool maximised = arguments.at(2) == QLatin1String("maximised");
+
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    if (!window.initialize())
+        return 1;
+    probe.advancedaction()->setChecked(true);
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (maximised) {
+        // Xvfb has no window manager to do it: the window takes the whole screen.
+        window.setGeometry(screen);
+    } else {
+        window.resize(window.minimumSizeHint());
+        window.move(0, 0);
+    }
+    window.show();
+    settle();
+    if (maximised) {
+        window.setWindowState(Qt::WindowMaximized);
+        window.setGeometry(screen);
+        settle();
+    }
+
+    // Highlight the ten bytes of the colour characteristics.
+    QTreeView *tree = probe.treeview();
+    const QModelIndex field = findname(tree->model(), QStringLiteral("Red"));
+    if (!field.isValid())
+        return 1;
+    tree->expand(field.parent());
+    const QModelIndex value = field.siblingAtColumn(1);
+    tree->setCurrentIndex(value);
+    emit tree->clicked(value);
+    settle();
+
+    QRect area = window.frameGeometry();
+    area = area.intersected(screen);
+    const QString crop = QStringLiteral("%1x%2+%3+%4").arg(QString::number(area.width()), QString::number(area.height()),
+                                                          QString::number(area.x()), QString::number(area.y()));
+    const int status = QProcess::execute(QStringLiteral("import"),
+                                         {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                                          crop, QStringLiteral("+repage"), arguments.at(1)});
+    return status == 0 ? 0 : 1;
+}

@@ -1,0 +1,350 @@
+// The display list: refresh through the simulated library, the combo box,
+// the checksum labels and the link from a tree row to the raw bytes.
+#include "windowfixture.h"
+#include "windowprobe.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTreeView>
+
+using namespace fixture;
+
+namespace {
+QImage iconimage(const QIcon &icon)
+{
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage resourceimage(const char *file)
+{
+    return QIcon(QStringLiteral(":/images/Images/Tesk/") + QLatin1String(file))
+        .pixmap(16, 16)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+QString displayname(const QByteArray &bytes)
+{
+    const edid decoder(reinterpret_cast<const unsigned char *>(bytes.constData()));
+    QString name;
+    decoder.displayname(name);
+    return name;
+}
+
+QColor textcolour(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+// Finds the first tree row below `parent` whose range column equals `range`.
+QModelIndex findrange(const QAbstractItemModel *model, const QString &range, const QModelIndex &parent = {})
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex name = model->index(row, 0, parent);
+        if (model->index(row, 2, parent).data().toString() == range)
+            return name;
+        const QModelIndex below = findrange(model, range, name);
+        if (below.isValid())
+            return below;
+    }
+    return {};
+}
+} // namespace
+
+class tst_sourcelist : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { box.boxes.clear(); }
+
+    void refreshreadsdisplays_data();
+    void refreshreadsdisplays();
+    void enumerationfailure();
+    void seconddisplayunreadable();
+    void limitof256displays();
+    void refreshremovesfiles();
+    void selectionfillsviews();
+    void checksumlabels_data();
+    void checksumlabels();
+    void clickhighlightsbytes();
+
+private:
+    boxrecorder box;
+};
+
+void tst_sourcelist::refreshreadsdisplays_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("no display") << 0;
+    QTest::newRow("one display") << 1;
+    QTest::newRow("two displays") << 2;
+}
+
+void tst_sourcelist::refreshreadsdisplays()
+{
+    QFETCH(int, count);
+    displayfolder folder;
+    const QByteArray first = edidbytes(withextension);
+    const QByteArray second = edidbytes(baseonly);
+    if (count > 0)
+        folder.add(QStringLiteral("a.bin"), first);
+    if (count > 1)
+        folder.add(QStringLiteral("b.bin"), second);
+    QCOMPARE(folder.use(), LUMBRA_OK);
+
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+
+    QCOMPARE(probe.sourcebox()->count(), count);
+    QCOMPARE(probe.sources().size(), count);
+    QCOMPARE(probe.decoders().size(), count);
+    QCOMPARE(probe.monitorcount(), count);
+    const bool any = count > 0;
+    QCOMPARE(probe.sendaction()->isEnabled(), any);
+    QCOMPARE(probe.expandaction()->isEnabled(), any);
+    QCOMPARE(probe.advancedaction()->isEnabled(), any);
+    QCOMPARE(probe.saveaction()->isEnabled(), any);
+
+    if (count == 0) {
+        // The simulated library answers an empty folder like a machine without displays.
+        QCOMPARE(box.boxes.size(), 1);
+        QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Lesen der EDID Information abgebrochen."));
+        return;
+    }
+    QVERIFY(box.boxes.isEmpty());
+    QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Liste aktualisiert."));
+    QCOMPARE(probe.sourcebox()->currentIndex(), 0);
+    QCOMPARE(probe.sourcebox()->itemText(0), QStringLiteral("Anzeige 1 : ") + displayname(first));
+    QCOMPARE(iconimage(probe.sourcebox()->itemIcon(0)), resourceimage("monitor.png"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(probe.sources().at(0)->data), 256), first);
+    QVERIFY(!probe.sources().at(0)->isfile);
+    QVERIFY(!probe.sources().at(0)->modified);
+    if (count == 2) {
+        QCOMPARE(probe.sourcebox()->itemText(1), QStringLiteral("Anzeige 2 : ") + displayname(second));
+        QCOMPARE(probe.sources().at(1)->name, displayname(second));
+    }
+}
+
+void tst_sourcelist::enumerationfailure()
+{
+    displayfolder folder;
+    folder.add(QStringLiteral("a.bin"), edidbytes(withextension));
+    folder.config("enumfirst=0x70000016\n");
+    QCOMPARE(folder.use(), LUMBRA_OK);
+
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+
+    QCOMPARE(box.boxes.size(), 1);
+    QCOMPARE(box.boxes.at(0).icon, QMessageBox::Critical);
+    QVERIFY(box.boxes.at(0).text.contains(QStringLiteral("Keine weiteren unterstützten Geräte.")));
+    QCOMPARE(probe.sourcebox()->count(), 0);
+    QVERIFY(!probe.saveaction()->isEnabled());
+    QVERIFY(!probe.sendaction()->isEnabled());
+    QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Lesen der EDID Information abgebrochen."));
+}
+
+void tst_sourcelist::seconddisplayunreadable()
+{
+    displayfolder folder;
+    folder.add(QStringLiteral("a.bin"), edidbytes(withextension));
+    folder.add(QStringLiteral("b.bin"), edidbytes(baseonly));
+    folder.config("[b.bin]\nreadfault=0x70000011\n");
+    QCOMPARE(folder.use(), LUMBRA_OK);
+
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    probe.advancedaction()->setChecked(true);
+    probe.expandaction()->setChecked(true);
+    probe.refreshaction()->trigger();
+
+    QCOMPARE(box.boxes.size(), 1);
+    QVERIFY(box.boxes.at(0).text.contains(QStringLiteral("I2C Lesefehler.")));
+    // The first display stays; nothing of the failed read is kept.
+    QCOMPARE(probe.sourcebox()->count(), 1);
+    QCOMPARE(probe.sources().size(), 1);
+    QCOMPARE(probe.decoders().size(), 1);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(probe.sources().at(0)->data), 256), edidbytes(withextension));
+    // The tree is emptied, the raw table keeps the first display's bytes.
+    QCOMPARE(probe.treeview()->model()->rowCount(), 0);
+    QCOMPARE(probe.rawview()->model()->index(0, 1).data().toString(), QStringLiteral("FF"));
+    QVERIFY(!probe.advancedaction()->isChecked());
+    QVERIFY(!probe.expandaction()->isChecked());
+    QVERIFY(probe.saveaction()->isEnabled());
+    QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Liste aktualisiert."));
+}
+
+void tst_sourcelist::limitof256displays()
+{
+    // One display more than the window takes: reading it would need a
+    // further EnumGetNext, which must not happen.
+    displayfolder folder;
+    const QByteArray bytes = edidbytes(baseonly);
+    for (int i = 0; i <= velquin::maxdisplays; ++i)
+        folder.add(QStringLiteral("d%1.bin").arg(i, 3, 10, QLatin1Char('0')), bytes);
+    QCOMPARE(folder.use(), LUMBRA_OK);
+
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+
+    QCOMPARE(box.boxes.size(), 1);
+    QCOMPARE(box.boxes.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(box.boxes.at(0).title, QStringLiteral("Velquin Writer: Warnung"));
+    QVERIFY(box.boxes.at(0).text.contains(QStringLiteral("Maximal unterstützte Monitoranzahl erreicht.")));
+    QCOMPARE(box.boxes.at(0).informative,
+             QStringLiteral("Es können nur EDID Informationen von bis zu 256 Monitoren aufgenommen werden."));
+    QCOMPARE(probe.monitorcount(), 256);
+    QCOMPARE(probe.sourcebox()->count(), 256);
+    QCOMPARE(probe.sourcebox()->itemText(255).left(14), QStringLiteral("Anzeige 256 : "));
+    QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Liste aktualisiert."));
+}
+
+void tst_sourcelist::refreshremovesfiles()
+{
+    displayfolder folder;
+    folder.add(QStringLiteral("a.bin"), edidbytes(withextension));
+    QCOMPARE(folder.use(), LUMBRA_OK);
+    QTemporaryDir files;
+    writefile(files.filePath(QStringLiteral("x.bin")), edidbytes(baseonly));
+
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+    window.loadfile(files.filePath(QStringLiteral("x.bin")));
+    QCOMPARE(probe.sourcebox()->count(), 2);
+
+    probe.refreshaction()->trigger();
+    QCOMPARE(probe.sourcebox()->count(), 1);
+    QCOMPARE(probe.sources().size(), 1);
+    QVERIFY(!probe.sources().at(0)->isfile);
+}
+
+void tst_sourcelist::selectionfillsviews()
+{
+    displayfolder folder;
+    folder.add(QStringLiteral("a.bin"), edidbytes(withextension));
+    folder.add(QStringLiteral("b.bin"), edidbytes(baseonly));
+    QCOMPARE(folder.use(), LUMBRA_OK);
+
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+    probe.sourcebox()->setCurrentIndex(1);
+
+    const QAbstractItemModel *tree = probe.treeview()->model();
+    const QAbstractItemModel *table = probe.rawview()->model();
+    const QStringList hex = probe.decoders().at(1)->hextexts();
+    QCOMPARE(tree->rowCount(), 1);
+    QCOMPARE(tree->index(0, 0).data().toString(), QStringLiteral("EDID"));
+    QVERIFY(tree->rowCount(tree->index(0, 0)) > 0);
+    for (int n : {0, 8, 126, 127, 200})
+        QCOMPARE(table->index(n / 8, n % 8).data().toString(), hex.at(n));
+    // Collapsed: only the top-level row is open.
+    QVERIFY(probe.treeview()->isExpanded(tree->index(0, 0)));
+    QVERIFY(!probe.treeview()->isExpanded(tree->index(0, 0, tree->index(0, 0))) ||
+            tree->rowCount(tree->index(0, 0, tree->index(0, 0))) == 0);
+}
+
+void tst_sourcelist::checksumlabels_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QColor>("edidcolour");
+    QTest::addColumn<QString>("ediddtip");
+    QTest::addColumn<QColor>("extensioncolour");
+    QTest::addColumn<QString>("extensiontip");
+
+    const QColor green(0, 180, 0);
+    const QColor red(180, 0, 0);
+    const QString valid = QStringLiteral("Prüfsumme gültig");
+    const QString invalid = QStringLiteral("Prüfsumme ungültig");
+
+    const QByteArray good = edidbytes(withextension);
+    QVERIFY(blocksum(good, 0) == 0 && blocksum(good, 128) == 0 && good.at(126) != 0);
+    QTest::newRow("both valid") << good << green << valid << green << valid;
+
+    QByteArray badbase = good;
+    badbase[127] = static_cast<char>(badbase.at(127) + 1);
+    QTest::newRow("base invalid") << badbase << red << invalid << green << valid;
+
+    QByteArray badextension = good;
+    badextension[255] = static_cast<char>(badextension.at(255) + 1);
+    QTest::newRow("extension invalid") << badextension << green << valid << red << invalid;
+
+    QTest::newRow("no extension") << edidbytes(baseonly) << green << valid << QColor(0, 0, 0)
+                                  << QStringLiteral("nicht vorhanden");
+}
+
+void tst_sourcelist::checksumlabels()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QColor, edidcolour);
+    QFETCH(QString, ediddtip);
+    QFETCH(QColor, extensioncolour);
+    QFETCH(QString, extensiontip);
+
+    displayfolder folder;
+    folder.add(QStringLiteral("a.bin"), bytes);
+    QCOMPARE(folder.use(), LUMBRA_OK);
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+
+    QCOMPARE(probe.edidlabel()->text(), QStringLiteral(" EDID "));
+    QCOMPARE(probe.extensionlabel()->text(), QStringLiteral("E-EDID"));
+    QCOMPARE(textcolour(probe.edidlabel()), edidcolour);
+    QCOMPARE(probe.edidlabel()->toolTip(), ediddtip);
+    QCOMPARE(textcolour(probe.extensionlabel()), extensioncolour);
+    QCOMPARE(probe.extensionlabel()->toolTip(), extensiontip);
+}
+
+void tst_sourcelist::clickhighlightsbytes()
+{
+    displayfolder folder;
+    folder.add(QStringLiteral("a.bin"), edidbytes(withextension));
+    QCOMPARE(folder.use(), LUMBRA_OK);
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+
+    QTreeView *tree = probe.treeview();
+    const QAbstractItemModel *table = probe.rawview()->model();
+    const auto yellow = [table](int n) {
+        return table->index(n / 8, n % 8).data(Qt::BackgroundRole).value<QBrush>().color() == QColor(Qt::yellow);
+    };
+    QSignalSpy spy(&window, &velquin::transmitdata);
+
+    // The vendor name field: bytes 8 and 9.
+    const QModelIndex name = findrange(tree->model(), QStringLiteral("8,2"));
+    QVERIFY(name.isValid());
+    emit tree->clicked(name.siblingAtColumn(1));
+    QCOMPARE(spy.last(), (QVariantList{8, 2}));
+    QVERIFY(yellow(8) && yellow(9) && !yellow(10) && !yellow(7));
+
+    // A click on the name column clears the range.
+    emit tree->clicked(name);
+    QCOMPARE(spy.last(), (QVariantList{0, 0}));
+    QVERIFY(!yellow(8));
+
+    // A title row has no value.
+    emit tree->clicked(tree->model()->index(0, 1));
+    QCOMPARE(spy.last(), (QVariantList{0, 0}));
+
+    // Escape drops the selection and the highlight.
+    emit tree->clicked(name.siblingAtColumn(1));
+    tree->setCurrentIndex(name.siblingAtColumn(1));
+    QVERIFY(yellow(8));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCOMPARE(spy.last(), (QVariantList{0, 0}));
+    QVERIFY(!tree->selectionModel()->hasSelection());
+    QVERIFY(!yellow(8));
+}
+
+QTEST_MAIN(tst_sourcelist)
+#include "tst_sourcelist.moc"

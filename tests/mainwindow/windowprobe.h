@@ -1,0 +1,48 @@
+#ifndef WINDOWPROBE_H
+#define WINDOWPROBE_H
+
+#include "edid.h"
+#include "sourceentry.h"
+#include "velquin.h"
+
+// The tests' view of the main window's insides (a friend of the class).
+class windowprobe
+{
+public:
+    explicit windowprobe(velquin &window) : window(window) {}
+
+    QComboBox *sourcebox() const { return window.sourcebox; }
+    QTreeView *treeview() const { return window.treeview; }
+    QTableView *rawview() const { return window.rawview; }
+    QWidget *advancedpanel() const { return window.advancedpanel; }
+    QStatusBar *statusbar() const { return window.statusbar; }
+    QLabel *edidlabel() const { return window.edidlabel; }
+    QLabel *extensionlabel() const { return window.extensionlabel; }
+    QToolBar *toolbar() const { return window.toolbar; }
+    QMenu *filemenu() const { return window.filemenu; }
+    QMenu *optionsmenu() const { return window.optionsmenu; }
+    QMenu *helpmenu() const { return window.helpmenu; }
+    QMenu *languagemenu() const { return window.languagemenu; }
+    QDialog &aboutdialog() const { return window.aboutdialog; }
+    QDialog &targetdialog() const { return window.targetdialog; }
+    QAction *openaction() const { return window.openaction; }
+    QAction *saveaction() const { return window.saveaction; }
+    QAction *expandaction() const { return window.expandaction; }
+    QAction *sendaction() const { return window.sendaction; }
+    QAction *refreshaction() const { return window.refreshaction; }
+    QAction *aboutaction() const { return window.aboutaction; }
+    QAction *advancedaction() const { return window.advancedaction; }
+    QAction *quitaction() const { return window.quitaction; }
+    QPushButton *adjustbutton() const { return window.adjustbutton; }
+    const QList<sourceentry *> &sources() const { return window.sources; }
+    const QList<edid *> &decoders() const { return window.decoders; }
+    int monitorcount() const { return window.monitorcount; }
+    QString lastdir() const { return window.lastdir.absolutePath(); }
+
+    void receivemessage(const QString &message) { window.receiveMessage(message); }
+
+private:
+    velquin &window;
+};
+
+#endif

@@ -1,0 +1,253 @@
+// edidreport: the text report of EDID files, packed EDID records or the
+// connected displays on standard output, as the program's ".txt" save writes it.
+#include "edid.h"
+#include "edidfile.h"
+#include "lumbra.h"
+#include "reportoutput.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+enum exitstatus { success = 0, failure = 1, usageerror = 2 };
+
+const char usagetext[] =
+    "Usage: edidreport [--lines] [FILE...] [--packed FILE]... [--displays]\n"
+    "\n"
+    "Prints the decoded report of each EDID, exactly as the \".txt\" report is saved.\n"
+    "\n"
+    "  FILE           a raw EDID file (\".bin\"): its first 256 bytes, shorter files\n"
+    "                 padded with zeros; it must start with 00 FF FF FF FF FF FF 00\n"
+    "  --packed FILE  a file of 256-byte EDID records; each is reported under the\n"
+    "                 header \"==> FILE#INDEX <==\" (INDEX from 0)\n"
+    "  --displays     the connected displays, each under \"==> display N: NAME <==\"\n"
+    "  --lines        print the report lines (name, TAB, value, TAB, byte range)\n"
+    "                 instead of the text report\n"
+    "  -h, --help     show this text\n"
+    "\n"
+    "With more than one report, each is preceded by a \"==> ... <==\" line and\n"
+    "separated from the one before by an empty line.\n"
+    "Exit status: 0 all reported, 1 an input could not be read, 2 usage error.\n";
+
+enum class sourcekind { file, packed, displays };
+
+struct source
+{
+    sourcekind kind;
+    QString path;
+};
+
+struct options
+{
+    bool lines = false;
+    bool help = false;
+    QList<source> sources;
+};
+
+void usageerrortext(const QString &message)
+{
+    std::fprintf(stderr, "edidreport: %s\n%s", qPrintable(message), usagetext);
+}
+
+// Fills opts; false (after a message) on a usage error.
+bool parse(int argc, char **argv, options &opts)
+{
+    bool optionsdone = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (optionsdone || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            opts.sources.append({sourcekind::file, argument});
+        } else if (argument == QLatin1String("--")) {
+            optionsdone = true;
+        } else if (argument == QLatin1String("--lines")) {
+            opts.lines = true;
+        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            opts.help = true;
+        } else if (argument == QLatin1String("--displays")) {
+            opts.sources.append({sourcekind::displays, QString()});
+        } else if (argument == QLatin1String("--packed")) {
+            if (i + 1 >= argc) {
+                usageerrortext(QStringLiteral("--packed needs a file"));
+                return false;
+            }
+            opts.sources.append({sourcekind::packed, QString::fromLocal8Bit(argv[++i])});
+        } else if (argument.startsWith(QLatin1String("--packed="))) {
+            opts.sources.append({sourcekind::packed, argument.mid(9)});
+        } else {
+            usageerrortext(QStringLiteral("unknown option %1").arg(argument));
+            return false;
+        }
+    }
+    if (!opts.help && opts.sources.isEmpty()) {
+        usageerrortext(QStringLiteral("nothing to report"));
+        return false;
+    }
+    return true;
+}
+
+void failed(const QString &what, const QString &reason)
+{
+    std::fprintf(stderr, "edidreport: %s: %s\n", qPrintable(what), qPrintable(reason));
+}
+
+class reporter
+{
+public:
+    reporter(reportoutput &output, bool lines, bool headers)
+        : output(output), linesonly(lines), headers(headers)
+    {
+    }
+
+    void report(const unsigned char *bytes, const QString &title)
+    {
+        const edid decoder(bytes);
+        report(decoder, title);
+    }
+
+    void report(const edid &decoder, const QString &title)
+    {
+        if (headers)
+            output.header(title);
+        if (linesonly) {
+            output.lines(decoder.reportlines());
+        } else {
+            decoder.textreport(text);
+            output.lines(text);
+        }
+    }
+
+    bool file(const QString &path)
+    {
+        unsigned char bytes[edidfile::size];
+        QString error;
+        if (edidfile::read(path, bytes, &error) != edidfile::loaded) {
+            failed(path, error);
+            return false;
+        }
+        report(bytes, path);
+        return true;
+    }
+
+    bool packed(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            failed(path, file.errorString());
+            return false;
+        }
+        // Records are read in blocks; a short last record is padded with zeros
+        // as the file loader pads a short file.
+        constexpr qint64 recordsperblock = 4096;
+        QByteArray block(recordsperblock * edidfile::size, '\0');
+        unsigned char bytes[edidfile::size];
+        qint64 index = 0;
+        const QString titleprefix = path + QLatin1Char('#');
+        for (;;) {
+            qint64 got = 0;
+            while (got < block.size()) {
+                const qint64 n = file.read(block.data() + got, block.size() - got);
+                if (n < 0) {
+                    failed(path, file.errorString());
+                    return false;
+                }
+                if (n == 0)
+                    break;
+                got += n;
+            }
+            for (qint64 offset = 0; offset < got; offset += edidfile::size) {
+                edidfile::frombytes(QByteArray::fromRawData(block.constData() + offset,
+                                                            qMin<qint64>(edidfile::size, got - offset)),
+                                    bytes);
+                report(bytes, titleprefix + QString::number(index++));
+            }
+            if (got < block.size())
+                return true;
+        }
+    }
+
+    bool displays()
+    {
+        const lumbra_result init = InitLumbra();
+        if (init > LUMBRA_DRIVER_NOT_AVAILABLE) {
+            failed(QStringLiteral("displays"), QStringLiteral("display access failed (0x%1)").arg(init, 8, 16, QLatin1Char('0')));
+            return false;
+        }
+        lumbra_handle handle = 0;
+        const lumbra_result first = EnumGetFirst(&handle);
+        if (first == LUMBRA_NO_MORE_DEVICES)
+            return true;
+        if (first != LUMBRA_OK) {
+            failed(QStringLiteral("displays"), QStringLiteral("enumeration failed (0x%1)").arg(first, 8, 16, QLatin1Char('0')));
+            return false;
+        }
+        bool ok = true;
+        constexpr int maximumdisplays = 256;
+        for (int number = 1; number <= maximumdisplays; ++number) {
+            unsigned char bytes[edidfile::size] = {};
+            const lumbra_result read = ReadEDID256(handle, bytes);
+            if (read != LUMBRA_OK) {
+                failed(QStringLiteral("display %1").arg(number),
+                       QStringLiteral("reading the EDID failed (0x%1)").arg(read, 8, 16, QLatin1Char('0')));
+                ok = false;
+            } else {
+                const edid decoder(bytes);
+                QString name;
+                decoder.displayname(name);
+                report(decoder, QStringLiteral("display %1: %2").arg(QString::number(number), name));
+            }
+            if (EnumGetNext(&handle) != LUMBRA_OK)
+                break;
+        }
+        return ok;
+    }
+
+private:
+    reportoutput &output;
+    const bool linesonly;
+    const bool headers;
+    QStringList text;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    options opts;
+    if (!parse(argc, argv, opts))
+        return usageerror;
+    if (opts.help) {
+        std::fputs(usagetext, stdout);
+        return std::fflush(stdout) == 0 ? success : failure;
+    }
+
+    // One plain file gets its report alone; everything else gets headers.
+    const bool headers = opts.sources.size() > 1 || opts.sources.first().kind != sourcekind::file;
+    reportoutput output(stdout);
+    reporter run(output, opts.lines, headers);
+    bool ok = true;
+    for (const source &input : std::as_const(opts.sources)) {
+        switch (input.kind) {
+        case sourcekind::file:
+            ok = run.file(input.path) && ok;
+            break;
+        case sourcekind::packed:
+            ok = run.packed(input.path) && ok;
+            break;
+        case sourcekind::displays:
+            ok = run.displays() && ok;
+            break;
+        }
+        // Messages on stderr stay in step with the reports before them.
+        output.flush();
+    }
+    if (!output.flush()) {
+        std::fprintf(stderr, "edidreport: writing the output failed\n");
+        return failure;
+    }
+    return ok ? success : failure;
+}

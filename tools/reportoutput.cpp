@@ -1,0 +1,54 @@
+#include "reportoutput.h"
+
+#include "reportwriter.h"
+
+namespace {
+
+constexpr qsizetype blocksize = 1 << 20;
+
+} // namespace
+
+reportoutput::reportoutput(std::FILE *stream)
+    : stream(stream)
+{
+    buffer.reserve(blocksize + blocksize / 2);
+}
+
+reportoutput::~reportoutput()
+{
+    flush();
+}
+
+void reportoutput::header(const QString &title)
+{
+    QStringList text;
+    if (started)
+        text.append(QString());
+    text.append(QStringLiteral("==> ") + title + QStringLiteral(" <=="));
+    lines(text);
+}
+
+void reportoutput::lines(const QStringList &lines)
+{
+    started = true;
+    reportwriter::append(buffer, lines);
+    flushwhenfull();
+}
+
+void reportoutput::flushwhenfull()
+{
+    if (buffer.size() >= blocksize)
+        flush();
+}
+
+bool reportoutput::flush()
+{
+    if (!buffer.isEmpty() && !writefailed) {
+        if (std::fwrite(buffer.constData(), 1, size_t(buffer.size()), stream) != size_t(buffer.size()))
+            writefailed = true;
+    }
+    buffer.resize(0); // keeps the capacity for the next block
+    if (std::fflush(stream) != 0)
+        writefailed = true;
+    return !writefailed;
+}
