@@ -1,4 +1,5 @@
 #include "edid.h"
+#include "numbertext.h"
 
 // Further standard timings (display descriptor tag 0xFA): six two-byte
 // entries from byte 5, numbered on from the base block's standard timings.
@@ -22,14 +23,14 @@ void edid::decodeadditionalstandard(int o)
         default: v = h * 9 / 16; break;
         }
         const int refresh = (b2 & 0x3F) + 60;
-        const QString mode = QString::number(h) + QLatin1String(" x ") + QString::number(v);
-        const QString rate = QString::number(refresh) + QLatin1String("Hz");
+        const QString mode = numbertext::decimal(h) + QLatin1String(" x ") + numbertext::decimal(v);
+        const QString rate = numbertext::withunit(refresh, "Hz");
         // The first entry's range takes in the descriptor header as well.
         if (k == 0)
             lines.append(tr("     Standard Timing %1\t%2 (%3)\t%4,7")
-                             .arg(QString::number(number), mode, rate, QString::number(o)));
+                             .arg(numbertext::decimal(number), mode, rate, numbertext::decimal(o)));
         else
             lines.append(tr("     Standard Timing %1\t%2 (%3)\t%4,2")
-                             .arg(QString::number(number), mode, rate, QString::number(first)));
+                             .arg(numbertext::decimal(number), mode, rate, numbertext::decimal(first)));
     }
 }

@@ -1,4 +1,5 @@
 #include "edid.h"
+#include "numbertext.h"
 
 namespace {
 
@@ -26,13 +27,13 @@ void edid::decodecvtcodes(int o)
         const int aspect = (raw[c + 1] >> 2) & 0x03;
         const int pixels = addressable * cvtaspectratio[aspect][0] / (cvtaspectratio[aspect][1] * 8) * 8;
         const unsigned char rates = raw[c + 2];
-        const QString rateoffset = QString::number(c + 2);
+        const QString rateoffset = numbertext::decimal(c + 2);
 
         lines.append(tr("     Addressable Image (H/V)\t%1 / %2\t%3,2")
-                         .arg(QString::number(pixels) + QLatin1String(" Pixel"),
-                              QString::number(addressable) + QLatin1String(" Lines"), QString::number(c)));
+                         .arg(numbertext::withunit(pixels, " Pixel"),
+                              numbertext::withunit(addressable, " Lines"), numbertext::decimal(c)));
         lines.append(tr("     Aspect Ratio\t%1\t%2,1")
-                         .arg(QLatin1String(cvtaspects[aspect]), QString::number(c + 1)));
+                         .arg(QLatin1String(cvtaspects[aspect]), numbertext::decimal(c + 1)));
         lines.append(tr("     Preferred Vertical Rate\t%1\t%2,1")
                          .arg(QLatin1String(cvtrates[(rates >> 5) & 0x03]), rateoffset));
         lines.append(tr("     50 Hz with Standard Blanking (CRT Style)\t%1\t%2,1")

@@ -1,4 +1,5 @@
 #include "edid.h"
+#include "numbertext.h"
 
 namespace {
 
@@ -19,18 +20,6 @@ enum : unsigned char {
     tagdummy = 0x10,
 };
 
-// The text without the blanks (U+0020 only) before and after it.
-QString withoutpadding(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (end > first && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(first, end - first);
-}
-
 } // namespace
 
 void edid::decodedescriptors()
@@ -50,7 +39,7 @@ void edid::decodedescriptors()
         if (tag == 0)
             continue;
         ++descriptornumber;
-        lines.append(tr("   Display Descriptor %1").arg(descriptornumber));
+        lines.append(tr("   Display Descriptor %1").arg(numbertext::decimal(descriptornumber)));
 
         switch (tag) {
         case tagserial:
@@ -78,10 +67,10 @@ void edid::decodedescriptors()
             decodeestablished3(o);
             break;
         case tagdummy:
-            lines.append(tr("    Dummy Descriptor\tunused space\t%1,18").arg(o));
+            lines.append(tr("    Dummy Descriptor\tunused space\t%1,18").arg(numbertext::decimal(o)));
             break;
         default:
-            lines.append(tr("    Unspecified\tinvalid data\t%1,18").arg(o));
+            lines.append(tr("    Unspecified\tinvalid data\t%1,18").arg(numbertext::decimal(o)));
             break;
         }
     }
@@ -101,25 +90,31 @@ void edid::decodetextdescriptor(int o, unsigned char tag)
 {
     // Payload bytes 5-17, Latin-1; control characters (the 0x0A terminator
     // among them) are dropped wherever they stand.
-    QString text;
-    text.reserve(13);
+    char text[13];
+    int first = 0;
+    int end = 0;
     for (int i = o + 5; i <= o + 17; ++i) {
         if (raw[i] > 0x1F)
-            text.append(QChar(QLatin1Char(static_cast<char>(raw[i]))));
+            text[end++] = static_cast<char>(raw[i]);
     }
-    const QString offset = QString::number(o);
+    const QString offset = numbertext::decimal(o);
 
     switch (tag) {
-    case 0xFF:
+    case tagserial:
         // Only the blank padding around a serial number goes; blanks inside
         // it belong to the number as printed on the label.
-        lines.append(tr("    Display Product Serial Number\t%1\t%2,18").arg(withoutpadding(text), offset));
+        while (first < end && text[first] == ' ')
+            ++first;
+        while (end > first && text[end - 1] == ' ')
+            --end;
+        lines.append(tr("    Display Product Serial Number\t%1\t%2,18")
+                         .arg(QString::fromLatin1(text + first, end - first), offset));
         break;
-    case 0xFE:
-        lines.append(tr("    Alphanumeric Data String (ASCII)\t%1\t%2,18").arg(text, offset));
+    case tagtext:
+        lines.append(tr("    Alphanumeric Data String (ASCII)\t%1\t%2,18").arg(QString::fromLatin1(text, end), offset));
         break;
     default:
-        lines.append(tr("    Display Product Name\t%1\t%2,18").arg(text, offset));
+        lines.append(tr("    Display Product Name\t%1\t%2,18").arg(QString::fromLatin1(text, end), offset));
         break;
     }
 }

@@ -9,28 +9,28 @@ struct establishedmode
 {
     int offset;
     int bit;
-    const char *text;
+    const char16_t *text;
 };
 
 // In the order the bits are examined and the lines listed.
 constexpr establishedmode establishedmodes[] = {
-    {timingsI, 7, "720 x 400 (70Hz)"},
-    {timingsI, 6, "720 x 400 (88Hz)"},
-    {timingsI, 5, "640 x 480 (60Hz)"},
-    {timingsI, 4, "640 x 480 (67Hz)"},
-    {timingsI, 3, "640 x 480 (72Hz)"},
-    {timingsI, 2, "640 x 480 (75Hz)"},
-    {timingsI, 1, "800 x 600 (56Hz)"},
-    {timingsI, 0, "800 x 600 (60Hz)"},
-    {timingsII, 7, "800 x 600 (72Hz)"},
-    {timingsII, 6, "800 x 600 (75Hz)"},
-    {timingsII, 5, "832 x 624 (75Hz)"},
-    {timingsII, 4, "1024 x 768 (87Hz) Interlaced"},
-    {timingsII, 3, "1024 x 768 (60Hz)"},
-    {timingsII, 2, "1024 x 768 (70Hz)"},
-    {timingsII, 1, "1024 x 768 (75Hz)"},
-    {timingsII, 0, "1280 x 1024 (75Hz)"},
-    {reservedtimings, 7, "1152 x 870 (75Hz)"},
+    {timingsI, 7, u"720 x 400 (70Hz)"},
+    {timingsI, 6, u"720 x 400 (88Hz)"},
+    {timingsI, 5, u"640 x 480 (60Hz)"},
+    {timingsI, 4, u"640 x 480 (67Hz)"},
+    {timingsI, 3, u"640 x 480 (72Hz)"},
+    {timingsI, 2, u"640 x 480 (75Hz)"},
+    {timingsI, 1, u"800 x 600 (56Hz)"},
+    {timingsI, 0, u"800 x 600 (60Hz)"},
+    {timingsII, 7, u"800 x 600 (72Hz)"},
+    {timingsII, 6, u"800 x 600 (75Hz)"},
+    {timingsII, 5, u"832 x 624 (75Hz)"},
+    {timingsII, 4, u"1024 x 768 (87Hz) Interlaced"},
+    {timingsII, 3, u"1024 x 768 (60Hz)"},
+    {timingsII, 2, u"1024 x 768 (70Hz)"},
+    {timingsII, 1, u"1024 x 768 (75Hz)"},
+    {timingsII, 0, u"1280 x 1024 (75Hz)"},
+    {reservedtimings, 7, u"1152 x 870 (75Hz)"},
 };
 
 constexpr int interlacedoffset = timingsII;
@@ -53,7 +53,7 @@ void edid::decodeestablished()
     for (const establishedmode &mode : establishedmodes) {
         if (!bit(mode.offset, mode.bit))
             continue;
-        lines.append(templates[mode.offset - timingsI].arg(QLatin1String(mode.text)));
+        lines.append(templates[mode.offset - timingsI].arg(QStringView(mode.text)));
         if (mode.offset == interlacedoffset && mode.bit == interlacedbit)
             interlacedmode = true;
     }

@@ -1,4 +1,5 @@
 #include "edid.h"
+#include "numbertext.h"
 
 namespace {
 
@@ -30,6 +31,6 @@ void edid::decodeestablished3(int o)
         if (!((raw[byte] >> (7 - (p - 1) % 8)) & 1))
             continue;
         lines.append(tr("     Timing %1\t%2\t%3,1")
-                         .arg(QString::number(p), QLatin1String(established3modes[p - 1]), QString::number(byte)));
+                         .arg(numbertext::decimal(p), QLatin1String(established3modes[p - 1]), numbertext::decimal(byte)));
     }
 }

@@ -1,4 +1,5 @@
 #include "edid.h"
+#include "decimal.h"
 #include "libraryoption.h"
 
 #include "lumbra.h"
@@ -21,7 +22,7 @@ QChar lettertext(int code)
 
 void edid::decodeversion()
 {
-    versiontext = QStringLiteral("%1.%2").arg(QString::number(raw[versionbyte]), QString::number(raw[revisionbyte]));
+    versiontext = QStringLiteral("%1.%2").arg(decimal(raw[versionbyte]).view(), decimal(raw[revisionbyte]).view());
     lines.append(tr(" Structure Version/Revision\t%1\t18,2").arg(versiontext));
 }
 
@@ -45,12 +46,12 @@ void edid::decodevendor()
 
     const int week = raw[weekbyte];
     const bool revision4 = raw[revisionbyte] >= 4;
-    const QString year = QString::number(yearvalue);
+    const decimal year(yearvalue);
     if (revision4 && week == modelyearweek) {
-        lines.append(tr("  Model Year\t%1\t17,1").arg(year));
+        lines.append(tr("  Model Year\t%1\t17,1").arg(year.view()));
         return;
     }
     const QString weektext = week >= 1 && week <= 53 ? QString::number(week) : tr("not specified");
     lines.append(tr("  Week of Manufacture\t%1\t16,1").arg(weektext));
-    lines.append(tr("  Year of Manufacture\t%1\t17,1").arg(year));
+    lines.append(tr("  Year of Manufacture\t%1\t17,1").arg(year.view()));
 }

@@ -1,7 +1,10 @@
 #include "edid.h"
+#include "decimal.h"
 #include "libraryoption.h"
 
 #include "lumbra.h"
+
+#include <QStringBuilder>
 
 namespace {
 constexpr int revisionbyte = 19;
@@ -34,7 +37,7 @@ const ratioband *findband(double ratio)
 
 QString ratiotext(int first, int second)
 {
-    return QStringLiteral("%1:%2").arg(QString::number(first), QString::number(second));
+    return QStringLiteral("%1:%2").arg(decimal(first).view(), decimal(second).view());
 }
 }
 
@@ -42,7 +45,7 @@ void edid::decodescreen()
 {
     const int h = raw[horizontalbyte];
     const int v = raw[verticalbyte];
-    const auto centimetres = [](int size) { return QString::number(size) + QLatin1String(" cm"); };
+    const auto centimetres = [](int size) { return QString(decimal(size).view() % QLatin1String(" cm")); };
 
     if (raw[revisionbyte] < 4) {
         lines.append(tr("  Screen Size"));

@@ -1,4 +1,7 @@
 #include "edid.h"
+#include "decimal.h"
+
+#include <QStringBuilder>
 
 namespace {
 constexpr int firstslot = 38; // bytes 38-53: eight slots of two bytes
@@ -40,9 +43,10 @@ void edid::decodestandard()
         const int horizontal = (first + 31) * 8;
         const int vertical = verticalsize(horizontal, bitfield(offset + 1, 0, 2));
         const int refresh = bitfield(offset + 1, 2, 6) + 60;
-        const QString size = QStringLiteral("%1 x %2").arg(QString::number(horizontal), QString::number(vertical));
-        const QString rate = QStringLiteral("%1Hz").arg(QString::number(refresh));
-        lines.append(linetemplate.arg(QString::number(stdtimingcount + 1), size, rate, QString::number(offset)));
+        // "%1 x %2" and "%1Hz" are fixed texts: built in place instead of through two more templates.
+        const QString size = decimal(horizontal).view() % QLatin1String(" x ") % decimal(vertical).view();
+        const QString rate = decimal(refresh).view() % QLatin1String("Hz");
+        lines.append(linetemplate.arg(decimal(stdtimingcount + 1).view(), size, rate, decimal(offset).view()));
         ++stdtimingcount;
     }
 }

@@ -66,6 +66,71 @@ inline QStringList linesstartingwith(const QStringList &lines, const QString &pr
     return found;
 }
 
+// The number of leading blanks of a report line: its depth in the tree.
+inline int depth(const QString &line)
+{
+    int d = 0;
+    while (d < line.size() && line.at(d) == QLatin1Char(' '))
+        ++d;
+    return d;
+}
+
+// The first line named `name` (leading blanks included) and every deeper line
+// that follows it: one section of the report with all its children.
+inline QStringList subtree(const QStringList &lines, const QString &name)
+{
+    QStringList found;
+    const QString withvalue = name + QLatin1Char('\t');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i) != name && !lines.at(i).startsWith(withvalue))
+            continue;
+        const int d = depth(lines.at(i));
+        found.append(lines.at(i));
+        for (++i; i < lines.size() && depth(lines.at(i)) > d; ++i)
+            found.append(lines.at(i));
+        break;
+    }
+    return found;
+}
+
+// Fixtures travel through Qt Test data tables as QByteArray.
+inline QByteArray tobytearray(const bytes &b)
+{
+    return QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size()));
+}
+
+inline std::unique_ptr<edid> decode(const QByteArray &data)
+{
+    bytes b{};
+    for (int i = 0; i < data.size() && i < int(b.size()); ++i)
+        b[i] = static_cast<unsigned char>(data[i]);
+    return decode(b);
+}
+
+// The template with `values` written to consecutive bytes from `offset`.
+inline bytes sequence(int offset, std::initializer_list<int> values, bytes b = base())
+{
+    for (const int value : values)
+        b[offset++] = static_cast<unsigned char>(value);
+    return b;
+}
+
+// The display descriptors of the base block: every "   Display Descriptor"
+// line with the lines below it, without the detailed timings between them.
+inline QStringList displaydescriptorlines(const QStringList &lines)
+{
+    QStringList found;
+    bool inside = false;
+    for (const QString &line : lines) {
+        const int d = depth(line);
+        if (d <= 3)
+            inside = d == 3 && line.startsWith(QLatin1String("   Display Descriptor "));
+        if (inside)
+            found.append(line);
+    }
+    return found;
+}
+
 } // namespace fixture
 
 
