@@ -1,4 +1,5 @@
 #include "edid.h"
+#include "numbertext.h"
 
 namespace {
 
@@ -155,17 +156,17 @@ void edid::decodeaudioblock(int p, int length)
         record->format = audioformat(code);
         record->sampling = settexts(raw[s + 1], samplingtexts, 7);
 
-        const QString &first = offsettext(s);
-        const QString &third = offsettext(s + 2);
+        const QString first = numbertext::decimal(s);
+        const QString third = numbertext::decimal(s + 2);
         lines.append(tr("   Block %1").arg(audiodescriptors.size()));
-        lines.append(tr("    Maximum Channel Count\t%1\t%2,1").arg(QString::number(record->channels), first));
+        lines.append(tr("    Maximum Channel Count\t%1\t%2,1").arg(numbertext::decimal(record->channels), first));
         lines.append(tr("    Audio Format\t%1\t%2,1").arg(record->format, first));
-        lines.append(tr("    Supported Sampling Frequencies\t%1\t%2,1").arg(record->sampling, offsettext(s + 1)));
+        lines.append(tr("    Supported Sampling Frequencies\t%1\t%2,1").arg(record->sampling, numbertext::decimal(s + 1)));
         if (code == linearpcm) {
             record->qualities = settexts(raw[s + 2], samplesizetexts, 3);
             lines.append(tr("    Supported Audio Qualities\t%1\t%2,1").arg(record->qualities, third));
         } else if (code >= 2 && code <= 8) {
-            record->bitrate = QString::number(raw[s + 2] * 8) + QLatin1StringView(" kbit/s");
+            record->bitrate = numbertext::withunit(raw[s + 2] * 8, " kbit/s");
             lines.append(tr("    Maximum Bit Rate\t%1\t%2,1").arg(record->bitrate, third));
         }
     }
@@ -186,7 +187,7 @@ void edid::decodevideoblock(int p, int length)
         record->format = videoformat(format);
         record->interlaced = interlacedformat(format);
         const QString text = record->native.isEmpty() ? record->format : record->format + record->native;
-        lines.append(blocktemplate.arg(QString::number(k), text, offsettext(q)));
+        lines.append(blocktemplate.arg(numbertext::decimal(k), text, numbertext::decimal(q)));
     }
 }
 
@@ -197,10 +198,10 @@ void edid::decodevendorblock(int p, int length)
         return;
     // The identifier is stored least significant byte first.
     const QString identifier = hexlist[p + 3] + hexlist[p + 2] + hexlist[p + 1];
-    lines.append(tr("   IEEE Registration Identifier\t%1\t%2,3").arg(identifier, offsettext(p + 1)));
+    lines.append(tr("   IEEE Registration Identifier\t%1\t%2,3").arg(identifier, numbertext::decimal(p + 1)));
     const QString blocktemplate = tr("   Block %1\t%2\t%3,1");
     for (int q = p + 4; q <= p + length && q < size; ++q)
-        lines.append(blocktemplate.arg(QString::number(q - p - 3), hexlist[q], offsettext(q)));
+        lines.append(blocktemplate.arg(numbertext::decimal(q - p - 3), hexlist[q], numbertext::decimal(q)));
 }
 
 void edid::decodespeakerblock(int p)
@@ -211,7 +212,7 @@ void edid::decodespeakerblock(int p)
         return;
     speakerposition = s;
     const unsigned char speakers = raw[s];
-    const QString &range = offsettext(s);
+    const QString range = numbertext::decimal(s);
     lines.append(tr("   Front Left/Right\t%1\t%2,3").arg(supporttext(speakers & 0x01), range));
     lines.append(tr("   Rear Left/Right\t%1\t%2,3").arg(supporttext(speakers & 0x08), range));
     lines.append(tr("   Front Center\t%1\t%2,3").arg(supporttext(speakers & 0x04), range));

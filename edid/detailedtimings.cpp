@@ -1,6 +1,7 @@
 #include "edid.h"
+#include "numbertext.h"
 
-#include <array>
+#include <cstdio>
 
 namespace {
 
@@ -126,25 +127,6 @@ const QString &stereotext(int index)
 constexpr int timingsize = 18;
 constexpr int firstbaseslot = 54; // the only slot that can hold the preferred timing
 
-// A non-negative number in decimal followed by its unit, built in one
-// allocation: a descriptor fills a dozen of these.
-QString withunit(int value, QLatin1StringView unit)
-{
-    char16_t digits[12];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    QString text(count + unit.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    while (count > 0)
-        *out++ = QChar(digits[--count]);
-    for (const char c : unit)
-        *out++ = QLatin1Char(c);
-    return text;
-}
-
 } // namespace
 
 void edid::decodetiming(int offset, timinglevel level)
@@ -152,9 +134,6 @@ void edid::decodetiming(int offset, timinglevel level)
     const int o = offset;
     const unsigned char *d = raw + o;
     const char *const *templates = timingtemplates[level == base ? 0 : 1];
-    const QLatin1StringView pixel(" Pixel");
-    const QLatin1StringView linesunit(" Lines");
-    const QLatin1StringView mm(" mm");
 
     // bytes 0-1: pixel clock in units of 10 kHz
     const int clock = d[1] * 256 + d[0];
@@ -178,22 +157,25 @@ void edid::decodetiming(int offset, timinglevel level)
     auto *record = new timingrecord;
     (level == base ? basetimings : extensiontimings).append(record);
     record->offset = o;
-    record->pixelclock = QString::number(clock / 100.0, 'f', 3) + QLatin1StringView(" MHz");
-    record->hactive = withunit(hactive, pixel);
-    record->hblank = withunit(hblank, pixel);
-    record->htotal = withunit(htotal, pixel);
-    record->vactive = withunit(vactive, pixel);
-    record->vblank = withunit(vblank, pixel);
-    record->vtotal = withunit(vtotal, pixel);
-    record->hfrontporch = withunit(hfrontporch, pixel);
-    record->vfrontporch = withunit(vfrontporch, linesunit);
-    record->hsyncwidth = withunit(hsyncwidth, pixel);
-    record->vsyncwidth = withunit(vsyncwidth, linesunit);
-    record->hsize = withunit(hsize, mm);
-    record->vsize = withunit(vsize, mm);
+    // clock / 100 with three decimals: the third decimal of a value in 10 kHz units is always 0
+    char clocktext[24];
+    const int clocklength = std::snprintf(clocktext, sizeof clocktext, "%d.%02d0 MHz", clock / 100, clock % 100);
+    record->pixelclock = QString::fromLatin1(clocktext, clocklength);
+    record->hactive = numbertext::withunit(hactive, " Pixel");
+    record->hblank = numbertext::withunit(hblank, " Pixel");
+    record->htotal = numbertext::withunit(htotal, " Pixel");
+    record->vactive = numbertext::withunit(vactive, " Pixel");
+    record->vblank = numbertext::withunit(vblank, " Pixel");
+    record->vtotal = numbertext::withunit(vtotal, " Pixel");
+    record->hfrontporch = numbertext::withunit(hfrontporch, " Pixel");
+    record->vfrontporch = numbertext::withunit(vfrontporch, " Lines");
+    record->hsyncwidth = numbertext::withunit(hsyncwidth, " Pixel");
+    record->vsyncwidth = numbertext::withunit(vsyncwidth, " Lines");
+    record->hsize = numbertext::withunit(hsize, " mm");
+    record->vsize = numbertext::withunit(vsize, " mm");
     // bytes 15-16: borders; 0 means the border is not defined
-    record->hborder = d[15] == 0 ? tr("undefined") : withunit(d[15], pixel);
-    record->vborder = d[16] == 0 ? tr("undefined") : withunit(d[16], linesunit);
+    record->hborder = d[15] == 0 ? tr("undefined") : numbertext::withunit(d[15], " Pixel");
+    record->vborder = d[16] == 0 ? tr("undefined") : numbertext::withunit(d[16], " Lines");
     if (level == base && o == firstbaseslot && preferredtiming)
         record->title = tr("Timing Descriptor %1 (Preferred Timing)").arg(timingcount);
     else
@@ -223,20 +205,20 @@ void edid::decodetiming(int offset, timinglevel level)
             texts.append(tr(templates[line]));
     }
     auto text = [&texts](timingline line) -> const QString & { return texts.at(line); };
-    const QString &flagsoffset = offsettext(o + 17);
+    const QString flagsoffset = numbertext::decimal(o + 17);
 
     lines.append(QString(level == base ? 3 : 2, QLatin1Char(' ')) + record->title);
-    lines.append(text(pixelclockline).arg(record->pixelclock, offsettext(o)));
-    const QString &o2 = offsettext(o + 2);
+    lines.append(text(pixelclockline).arg(record->pixelclock, numbertext::decimal(o)));
+    const QString o2 = numbertext::decimal(o + 2);
     lines.append(text(addressableline).arg(record->hactive, record->vactive, o2));
-    lines.append(text(blankingline).arg(record->hblank, record->vblank, offsettext(o + 3)));
+    lines.append(text(blankingline).arg(record->hblank, record->vblank, numbertext::decimal(o + 3)));
     lines.append(text(totalline).arg(record->htotal, record->vtotal, o2));
     lines.append(text(frequencyline).arg(hfrequency, vfrequency));
-    lines.append(text(frontporchline).arg(record->hfrontporch, record->vfrontporch, offsettext(o + 8)));
-    lines.append(text(syncwidthline).arg(record->hsyncwidth, record->vsyncwidth, offsettext(o + 9)));
-    lines.append(text(imageline).arg(record->hsize, record->vsize, offsettext(o + 12)));
-    lines.append(text(hborderline).arg(record->hborder, offsettext(o + 15)));
-    lines.append(text(vborderline).arg(record->vborder, offsettext(o + 16)));
+    lines.append(text(frontporchline).arg(record->hfrontporch, record->vfrontporch, numbertext::decimal(o + 8)));
+    lines.append(text(syncwidthline).arg(record->hsyncwidth, record->vsyncwidth, numbertext::decimal(o + 9)));
+    lines.append(text(imageline).arg(record->hsize, record->vsize, numbertext::decimal(o + 12)));
+    lines.append(text(hborderline).arg(record->hborder, numbertext::decimal(o + 15)));
+    lines.append(text(vborderline).arg(record->vborder, numbertext::decimal(o + 16)));
     lines.append(text(interlaceline).arg(record->interlace, flagsoffset));
     lines.append(text(stereoline).arg(record->stereo, flagsoffset));
 
@@ -264,18 +246,6 @@ void edid::decodetiming(int offset, timinglevel level)
     }
 
     ++timingcount;
-}
-
-const QString &edid::offsettext(int offset)
-{
-    static const auto texts = [] {
-        std::array<QString, size> made;
-        for (int i = 0; i < size; ++i)
-            made[i] = QString::number(i);
-        return made;
-    }();
-    Q_ASSERT(offset >= 0 && offset < size);
-    return texts[offset];
 }
 
 void edid::decodeextensiontimings(int start)

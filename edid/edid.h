@@ -79,8 +79,6 @@ private:
     // The translated line templates of each level, made at the first
     // descriptor of that level and reused by the others.
     QStringList timingtemplatetexts[2];
-    // The decimal text of a byte offset 0-255, made once for all decoders.
-    static const QString &offsettext(int offset);
 
 public:
 
