@@ -113,12 +113,10 @@ public:
     {
         if (headers)
             output.header(title);
-        if (linesonly) {
-            output.lines(decoder.reportlines());
-        } else {
-            decoder.textreport(text);
-            output.lines(text);
-        }
+        if (linesonly)
+            output.lines(decoder.lines);
+        else
+            output.textreport(decoder.lines);
     }
 
     bool file(const QString &path)
@@ -210,7 +208,6 @@ private:
     reportoutput &output;
     const bool linesonly;
     const bool headers;
-    QStringList text;
 };
 
 } // namespace
