@@ -163,7 +163,8 @@ public:
                                     bytes);
                 report(bytes, titleprefix + QString::number(index++));
             }
-            if (got < block.size())
+            // Nobody reads output that cannot be written: stop instead of decoding on.
+            if (got < block.size() || output.failed())
                 return true;
         }
     }
@@ -240,7 +241,8 @@ int main(int argc, char **argv)
             break;
         }
         // Messages on stderr stay in step with the reports before them.
-        output.flush();
+        if (!output.flush())
+            break;
     }
     if (!output.flush()) {
         std::fprintf(stderr, "edidreport: writing the output failed\n");

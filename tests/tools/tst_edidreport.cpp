@@ -93,6 +93,7 @@ private slots:
     void usage_data();
     void usage();
     void help();
+    void outputfails();
     void reportbytes();
     void textreportbytes_data();
     void textreportbytes();
@@ -239,6 +240,18 @@ void tst_edidreport::help()
         QVERIFY(r.out.contains("--packed"));
         QVERIFY(r.err.isEmpty());
     }
+}
+
+void tst_edidreport::outputfails()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(EDIDREPORT), {corpus + QStringLiteral("real/analog-acer-acr0019-0c20e1.bin")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardError().contains("writing the output failed"));
 }
 
 void tst_edidreport::reportbytes()
