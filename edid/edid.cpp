@@ -93,28 +93,40 @@ void edid::displayname(QString &out) const
         out = manufacturer + QStringLiteral(" (%1)").arg(productcode);
 }
 
-void edid::textreport(QStringList &out) const
+edid::textline edid::textlayout(QStringView line)
 {
     static constexpr qsizetype namewidth = 60;
+    textline layout;
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    if (tab < 0) {
+        layout.namelength = line.size();
+        return layout;
+    }
+    // The search for the range's TAB starts one character behind the
+    // value's first character, so an empty value keeps its range column.
+    const qsizetype next = tab + 2 <= line.size() ? line.indexOf(QLatin1Char('\t'), tab + 2) : -1;
+    layout.namelength = tab;
+    layout.dots = tab < namewidth ? namewidth - tab : 1;
+    layout.valuestart = tab;
+    layout.valuelength = (next < 0 ? line.size() : next) - tab;
+    return layout;
+}
+
+void edid::textreport(QStringList &out) const
+{
     out.clear();
     out.reserve(lines.size());
     for (const QString &line : lines) {
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        if (tab < 0) {
+        const textline layout = textlayout(line);
+        if (layout.dots == 0) {
             out.append(line);
             continue;
         }
-        // The search for the range's TAB starts one character behind the
-        // value's first character, so an empty value keeps its range column.
-        const qsizetype next = line.indexOf(QLatin1Char('\t'), tab + 2);
-        const QStringView value = next < 0 ? QStringView(line).mid(tab) : QStringView(line).mid(tab, next - tab);
-        const qsizetype dots = tab < namewidth ? namewidth - tab : 1;
-
         QString text;
-        text.reserve(tab + dots + value.size());
-        text.append(QStringView(line).left(tab));
-        text.resize(tab + dots, QLatin1Char('.'));
-        text.append(value);
+        text.reserve(layout.namelength + layout.dots + layout.valuelength);
+        text.append(QStringView(line).left(layout.namelength));
+        text.resize(layout.namelength + layout.dots, QLatin1Char('.'));
+        text.append(QStringView(line).mid(layout.valuestart, layout.valuelength));
         out.append(std::move(text));
     }
 }

@@ -35,6 +35,18 @@ public:
 
     static QString padzeros(const QString &text, int width);
 
+    // How textreport lays out one report line: the name (the text before the
+    // first TAB, or the whole line when there is none), `dots` dots, then the
+    // value part from `valuestart` (its TAB included); the byte range is dropped.
+    struct textline
+    {
+        qsizetype namelength = 0;
+        qsizetype dots = 0;
+        qsizetype valuestart = 0;
+        qsizetype valuelength = 0;
+    };
+    static textline textlayout(QStringView line);
+
     // Bit helpers of the sections; an offset outside the 256 bytes reads as 0.
     // The byte as 8 base-2 characters, character 0 = bit 7.
     QString bits(int offset) const;

@@ -13,6 +13,9 @@ public:
     static QByteArray encode(const QStringList &lines);
     // Appends the encoded lines to out, which may already hold earlier reports.
     static void append(QByteArray &out, const QStringList &lines);
+    // Appends the text report of a decoder's report lines: the same bytes as
+    // appending what edid::textreport gives, without building the lines first.
+    static void appendtextreport(QByteArray &out, const QStringList &reportlines);
 };
 
 #endif

@@ -113,12 +113,10 @@ public:
     {
         if (headers)
             output.header(title);
-        if (linesonly) {
-            output.lines(decoder.reportlines());
-        } else {
-            decoder.textreport(text);
-            output.lines(text);
-        }
+        if (linesonly)
+            output.lines(decoder.lines);
+        else
+            output.textreport(decoder.lines);
     }
 
     bool file(const QString &path)
@@ -165,7 +163,8 @@ public:
                                     bytes);
                 report(bytes, titleprefix + QString::number(index++));
             }
-            if (got < block.size())
+            // Nobody reads output that cannot be written: stop instead of decoding on.
+            if (got < block.size() || output.failed())
                 return true;
         }
     }
@@ -210,7 +209,6 @@ private:
     reportoutput &output;
     const bool linesonly;
     const bool headers;
-    QStringList text;
 };
 
 } // namespace
@@ -243,7 +241,8 @@ int main(int argc, char **argv)
             break;
         }
         // Messages on stderr stay in step with the reports before them.
-        output.flush();
+        if (!output.flush())
+            break;
     }
     if (!output.flush()) {
         std::fprintf(stderr, "edidreport: writing the output failed\n");

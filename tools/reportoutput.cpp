@@ -35,6 +35,13 @@ void reportoutput::lines(const QStringList &lines)
     flushwhenfull();
 }
 
+void reportoutput::textreport(const QStringList &reportlines)
+{
+    started = true;
+    reportwriter::appendtextreport(buffer, reportlines);
+    flushwhenfull();
+}
+
 void reportoutput::flushwhenfull()
 {
     if (buffer.size() >= blocksize)

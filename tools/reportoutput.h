@@ -20,6 +20,8 @@ public:
     // "==> title <==", preceded by an empty line unless it is the first output.
     void header(const QString &title);
     void lines(const QStringList &lines);
+    // The text report of these report lines, laid out as edid::textreport does.
+    void textreport(const QStringList &reportlines);
     // Writes what is buffered; false once any write to the stream has failed.
     bool flush();
     bool failed() const { return writefailed; }

@@ -15,7 +15,24 @@
 
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SWEEP_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SWEEP_SANITIZED 1
+#endif
+#endif
+
 namespace {
+
+// Under the sanitizers a decoder costs many times more; there every packed
+// record is still decoded (that is where reads outside the bytes show up),
+// but the report layout and the format checks run on the corpus only.
+#ifdef SWEEP_SANITIZED
+constexpr bool fullchecks = false;
+#else
+constexpr bool fullchecks = true;
+#endif
 
 const QString shareddir = QStringLiteral(VELQUIN_SHARED_DIR);
 
@@ -145,10 +162,13 @@ void tst_sweep::packed()
     for (qint64 index = 0; index < count; ++index) {
         const unsigned char *bytes = records + index * 256;
         const edid decoder(bytes);
-        decoder.textreport(report);
-        // The format check costs little beside the decoding; a fault is
-        // reported with the record's index into the packed set.
-        const QString fault = formatfault(decoder);
+        QString fault;
+        if (fullchecks) {
+            decoder.textreport(report);
+            fault = formatfault(decoder);
+        } else if (decoder.lines.isEmpty() || decoder.lines.first() != QLatin1String("EDID")) {
+            fault = QStringLiteral("first line is not \"EDID\"");
+        }
         if (!fault.isEmpty() && faults.size() < 20)
             faults.append(QStringLiteral("record %1: ").arg(index) + fault);
     }
@@ -156,5 +176,14 @@ void tst_sweep::packed()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(tst_sweep)
+int main(int argc, char **argv)
+{
+    // The sweep runs for minutes under the sanitizers on a busy machine;
+    // Qt Test's five-minute watchdog per test function would cut it off.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "1200000");
+    QCoreApplication app(argc, argv);
+    tst_sweep test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_sweep.moc"

@@ -93,7 +93,10 @@ private slots:
     void usage_data();
     void usage();
     void help();
+    void outputfails();
     void reportbytes();
+    void textreportbytes_data();
+    void textreportbytes();
     void displays();
 
 private:
@@ -239,6 +242,18 @@ void tst_edidreport::help()
     }
 }
 
+void tst_edidreport::outputfails()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(EDIDREPORT), {corpus + QStringLiteral("real/analog-acer-acr0019-0c20e1.bin")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardError().contains("writing the output failed"));
+}
+
 void tst_edidreport::reportbytes()
 {
     // The shared writer: one LF after every line, nothing else, text unchanged.
@@ -252,6 +267,33 @@ void tst_edidreport::reportbytes()
     QByteArray out("before\n");
     reportwriter::append(out, {QStringLiteral("x")});
     QCOMPARE(out, QByteArray("before\nx\n"));
+}
+
+void tst_edidreport::textreportbytes_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("shapes") << QStringList{"EDID", " Title", "  Name\tvalue\t8,2", "  Name\tvalue", " Empty\t\t9,1",
+                                           " A\t", "\tv", QString(), QString(70, QLatin1Char('n')) + "\tv\t1,1"};
+    QTest::newRow("not ascii") << QStringList{"EDID", " Gr\u00F6\u00DFe\t\u00B0 C\t3,1", " \u00E4\t\t1,1"};
+    for (const char *file : {"peers/samsung-ue40d8000yu-hmdi.bin", "real/analog-acer-acr0019-0c20e1.bin"}) {
+        const bytes b = load(corpus + QLatin1String(file));
+        QTest::newRow(file) << edid(b.data()).reportlines();
+    }
+}
+
+void tst_edidreport::textreportbytes()
+{
+    // The tool writes the text report straight from the report lines; the
+    // bytes must be those of the program's save (textreport, then encode).
+    QFETCH(QStringList, lines);
+    const bytes b{};
+    edid decoder(b.data());
+    decoder.lines = lines;
+    QStringList report;
+    decoder.textreport(report);
+    QByteArray direct("kept\n");
+    reportwriter::appendtextreport(direct, lines);
+    QCOMPARE(direct, "kept\n" + reportwriter::encode(report));
 }
 
 void tst_edidreport::displays()
