@@ -9,8 +9,9 @@
 
 void velquin::splashmessage(const QString &text, int milliseconds)
 {
+    // The splash label is rich text; a file name must show as written.
     if (splashscreen)
-        splashscreen->showmessage(text);
+        splashscreen->showmessage(text.toHtmlEscaped());
     pause(milliseconds);
 }
 
