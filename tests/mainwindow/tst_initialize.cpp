@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSplashScreen>
+#include <QAction>
 #include <QStatusBar>
 #include <QTextDocument>
 
@@ -157,6 +158,12 @@ void tst_initialize::files()
         items.append(probe.sourcebox()->itemText(i));
     QCOMPARE(items, loaded);
     QCOMPARE(probe.statusbar()->currentMessage(), message);
+    // Saving and the rest need an entry, as after a refresh that found none.
+    const bool any = !loaded.isEmpty();
+    QCOMPARE(probe.saveaction()->isEnabled(), any);
+    QCOMPARE(probe.expandaction()->isEnabled(), any);
+    QCOMPARE(probe.advancedaction()->isEnabled(), any);
+    QCOMPARE(probe.sendaction()->isEnabled(), any);
 }
 
 void tst_initialize::libraryresult_data()
