@@ -28,6 +28,13 @@ QString filename(const QString &path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
+
+// The boxes show their text as rich text; a file name may hold "<" or "&",
+// which must reach the reader as written, not as markup.
+QString shownpath(const QString &path)
+{
+    return path.toHtmlEscaped();
+}
 } // namespace
 
 void velquin::open()
@@ -52,12 +59,12 @@ void velquin::loadfile(const QString &path)
         case edidfile::loaded:
             break;
         case edidfile::unreadable:
-            throw exception(tr("%1 konnte zum Lesen nicht geöffnet werden.").arg(path),
+            throw exception(tr("%1 konnte zum Lesen nicht geöffnet werden.").arg(shownpath(path)),
                             tr("Entweder ist kein lesender Zugriff auf die Datei erlaubt, oder im Dateipfad befinden "
                                "sich ungültige Zeichen."),
                             1, this);
         case edidfile::noheader:
-            throw exception(tr("%1 konnte nicht gelesen werden.").arg(path),
+            throw exception(tr("%1 konnte nicht gelesen werden.").arg(shownpath(path)),
                             tr("Entweder beinhaltet die Datei keine EDID Information, oder es handelt sich um ein "
                                "Formatierungsproblem."),
                             1, this);
@@ -96,7 +103,7 @@ void velquin::save()
     QSaveFile file(path);
     try {
         const auto refuse = [this, &path]() {
-            return exception(tr("%1 konnte zum Schreiben nicht geöffnet werden.").arg(filename(path)),
+            return exception(tr("%1 konnte zum Schreiben nicht geöffnet werden.").arg(shownpath(filename(path))),
                              tr("Möglicherweise ist kein schreibender Zugriff auf die Datei erlaubt."), 1, this);
         };
         if (!file.open(QIODevice::WriteOnly))

@@ -4,13 +4,15 @@
 #include "pause.h"
 #include "splash.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QStatusBar>
 
 void velquin::splashmessage(const QString &text, int milliseconds)
 {
+    // The splash label is rich text; a file name must show as written.
     if (splashscreen)
-        splashscreen->showmessage(text);
+        splashscreen->showmessage(text.toHtmlEscaped());
     pause(milliseconds);
 }
 
@@ -53,6 +55,10 @@ bool velquin::initialize()
         }
     }
     splashmessage(QStringLiteral("Reading files...done."), 200);
+    // No display was read, so nothing else disables the actions that need an
+    // entry; without one, saving would have nothing to write.
+    if (sourcebox->count() == 0)
+        setsourceactions(false);
 
     if (refused == 1 && arguments.size() == 1)
         statusbar->showMessage(tr("Die Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar)."), 4000);

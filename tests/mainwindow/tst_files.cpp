@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <csignal>
@@ -40,6 +41,14 @@ QMimeData *urls(const QStringList &paths)
         list.append(QUrl::fromLocalFile(path));
     data->setUrls(list);
     return data;
+}
+
+// What a person reads in a box whose text is rich text.
+QString rendered(const QString &text)
+{
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 // Makes every write of this process beyond `bytes` fail, as a full disk would.
@@ -78,6 +87,8 @@ private slots:
     void shortfileloads();
     void refusedfiles_data();
     void refusedfiles();
+    void namesshownasgiven_data();
+    void namesshownasgiven();
     void opendialog();
     void savesbytesorreport_data();
     void savesbytesorreport();
@@ -171,6 +182,46 @@ void tst_files::refusedfiles()
     QCOMPARE(probe.lastdir(), folderpath());
     if (content == "dir")
         QDir(file).removeRecursively();
+}
+
+void tst_files::namesshownasgiven_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<QString>("shown");
+
+    // File names may hold markup characters; the box is rich text.
+    QTest::newRow("missing") << QStringLiteral("a<b>c.bin") << false
+                             << QStringLiteral("%1 konnte zum Lesen nicht geöffnet werden.");
+    QTest::newRow("no header") << QStringLiteral("x<i>y&amp;.bin") << false
+                               << QStringLiteral("%1 konnte nicht gelesen werden.");
+    QTest::newRow("save refused") << QStringLiteral("<u>out.bin") << true
+                                  << QStringLiteral("%1 konnte zum Schreiben nicht geöffnet werden.");
+}
+
+void tst_files::namesshownasgiven()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, saving);
+    QFETCH(QString, shown);
+
+    dialogrecorder dialogs;
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    if (saving) {
+        writefile(path(QStringLiteral("in.bin")), edidbytes(withextension));
+        window.loadfile(path(QStringLiteral("in.bin")));
+        dialogs.saveanswer = path(QStringLiteral("missing/") + name);
+        probe.saveaction()->trigger();
+        shown = shown.arg(name);
+    } else {
+        if (name.startsWith(QLatin1Char('x')))
+            writefile(path(name), "not an EDID");
+        window.loadfile(path(name));
+        shown = shown.arg(path(name));
+    }
+    QCOMPARE(box.boxes.size(), 1);
+    QVERIFY2(rendered(box.boxes.at(0).text).contains(shown), qPrintable(box.boxes.at(0).text));
 }
 
 void tst_files::opendialog()

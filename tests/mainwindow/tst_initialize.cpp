@@ -8,20 +8,21 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSplashScreen>
+#include <QAction>
 #include <QStatusBar>
+#include <QTextDocument>
 
 using namespace fixture;
 
 namespace {
 using shown = QPair<QString, int>; // splash text, pause after it
 
+// The splash text as a person reads it: the label is rich text.
 QString plain(const QString &label)
 {
-    // The splash wraps its text in a grey font tag.
-    QString text = label;
-    text.remove(QStringLiteral("<font color=#7A7A7A>"));
-    text.remove(QStringLiteral("</font>"));
-    return text;
+    QTextDocument document;
+    document.setHtml(label);
+    return document.toPlainText();
 }
 } // namespace
 
@@ -106,6 +107,9 @@ void tst_initialize::files_data()
     QTest::newRow("backslashes") << QStringList{QStringLiteral("sub\\x.bin")}
                                  << QStringList{QStringLiteral("Reading files...sub/x.bin"), done}
                                  << QStringList{QStringLiteral("Datei : x.bin")} << ready;
+    QTest::newRow("markup in the name") << QStringList{QStringLiteral("m<b>.bin")}
+                                        << QStringList{QStringLiteral("Reading files...m<b>.bin"), done}
+                                        << QStringList{QStringLiteral("Datei : m<b>.bin")} << ready;
     QTest::newRow("a.txt alone")
         << QStringList{QStringLiteral("a.txt")} << QStringList{QStringLiteral("Reading files...no txt files."), done}
         << QStringList() << QStringLiteral("Die Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar).");
@@ -135,7 +139,7 @@ void tst_initialize::files()
     QFETCH(QString, message);
 
     QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("sub")));
-    for (const char *name : {"sub/monitor-left.bin", "sub/x.bin", "x.bin", "X.BIN", "x.Bin"})
+    for (const char *name : {"sub/monitor-left.bin", "sub/x.bin", "x.bin", "X.BIN", "x.Bin", "m<b>.bin"})
         writefile(folder->filePath(QLatin1String(name)), edidbytes(baseonly));
     writefile(folder->filePath(QStringLiteral("a.txt")), "text");
 
@@ -154,6 +158,12 @@ void tst_initialize::files()
         items.append(probe.sourcebox()->itemText(i));
     QCOMPARE(items, loaded);
     QCOMPARE(probe.statusbar()->currentMessage(), message);
+    // Saving and the rest need an entry, as after a refresh that found none.
+    const bool any = !loaded.isEmpty();
+    QCOMPARE(probe.saveaction()->isEnabled(), any);
+    QCOMPARE(probe.expandaction()->isEnabled(), any);
+    QCOMPARE(probe.advancedaction()->isEnabled(), any);
+    QCOMPARE(probe.sendaction()->isEnabled(), any);
 }
 
 void tst_initialize::libraryresult_data()
