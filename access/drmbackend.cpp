@@ -17,7 +17,7 @@ constexpr const char *i2cdevmodule = "i2c-dev";
 } // namespace
 
 drmbackend::drmbackend(const accessenvironment &settings)
-    : tree(settings.sysfsroot),
+    : tree(settings.sysfsroot, settings.sysfsdevices),
       devdir(settings.devdir),
       transport(settings.transport ? settings.transport : std::make_shared<devi2ctransport>()),
       modules(settings.modules ? settings.modules : std::make_shared<kmodloader>())

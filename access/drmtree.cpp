@@ -54,7 +54,10 @@ long i2cbusnumber(const std::string &name)
     if (name.compare(0, 4, "i2c-") != 0)
         return -1;
     const std::string number = name.substr(4);
-    return alldigits(number) ? std::strtol(number.c_str(), nullptr, 10) : -1;
+    // The kernel writes no leading zeros: "i2c-03" would be opened as i2c-3.
+    if (!alldigits(number) || (number.size() > 1 && number[0] == '0'))
+        return -1;
+    return std::strtol(number.c_str(), nullptr, 10);
 }
 
 bool naturalless(const std::string &left, const std::string &right)
@@ -93,7 +96,10 @@ bool naturalless(const std::string &left, const std::string &right)
     return left < right; // equal by value ("1" and "01"): any fixed order
 }
 
-drmtree::drmtree(std::string folder) : root(std::move(folder)) {}
+drmtree::drmtree(std::string folder, std::string devicefolder)
+    : root(std::move(folder)), devices(std::move(devicefolder))
+{
+}
 
 bool drmtree::listable() const
 {
@@ -124,21 +130,42 @@ long drmtree::ddcbus(const drmconnector &connector) const
 {
     const fs::path folder = fs::path(root) / connector.folder;
     std::error_code error;
-    const fs::path link = fs::read_symlink(folder / "ddc", error);
-    if (!error)
-        return i2cbusnumber(link.filename().string());
+    const fs::path link = folder / "ddc";
+    const fs::file_status linkstatus = fs::symlink_status(link, error);
+    if (fs::exists(linkstatus)) {
+        // The kernel links an adapter folder i2c-N below the device tree. A
+        // link that dangles or leads anywhere else names no bus we may write
+        // to, and then no other entry is taken in its place either.
+        if (!fs::is_symlink(linkstatus))
+            return -1;
+        const fs::path target = fs::canonical(link, error);
+        if (error || !fs::is_directory(target, error) || !insidedevices(target))
+            return -1;
+        return i2cbusnumber(target.filename().string());
+    }
 
-    // DisplayPort connectors carry their AUX channel's I2C adapter as a child.
+    // DisplayPort connectors carry their AUX channel's I2C adapter as a child folder.
     long bus = -1;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const long number = i2cbusnumber(it->path().filename().string());
         if (number < 0)
             continue;
-        if (bus >= 0)
-            return -1; // more than one: which is the display's is not ours to guess
+        std::error_code kind;
+        if (bus >= 0 || !it->is_directory(kind) || it->is_symlink(kind))
+            return -1; // more than one, or no adapter folder: not ours to guess
         bus = number;
     }
-    return bus;
+    return error ? -1 : bus;
+}
+
+bool drmtree::insidedevices(const fs::path &target) const
+{
+    std::error_code error;
+    const fs::path base = fs::canonical(devices, error);
+    if (error)
+        return false;
+    const auto [stop, rest] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+    return stop == base.end() && rest != target.end();
 }
 
 drmtree::edidstatus drmtree::edidfile(const drmconnector &connector, std::vector<uint8_t> &data) const

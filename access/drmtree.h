@@ -4,6 +4,7 @@
 #define LUMBRA_DRMTREE_H
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,25 +22,31 @@ class drmtree
 public:
     enum class edidstatus { ok, missing, unreadable };
 
-    explicit drmtree(std::string root);
+    // root: the DRM class folder; devices: the folder below which sysfs keeps every device.
+    drmtree(std::string root, std::string devices);
 
     bool listable() const;
     // Connectors whose status reads "connected", by card number, then name.
     std::vector<drmconnector> connected() const;
-    // The bus number N of the connector's own DDC bus: its "ddc" link, else
-    // the single i2c-N entry inside its folder; -1 when sysfs names none.
+    // The bus number N of the connector's own DDC bus: its "ddc" link when it
+    // leads to an adapter folder i2c-N below the device folder, else (no link
+    // at all) the single i2c-N folder inside the connector's folder; -1 when
+    // sysfs names none or anything about it is unclear.
     long ddcbus(const drmconnector &connector) const;
     // The connector's "edid" file: up to 256 bytes into data.
     edidstatus edidfile(const drmconnector &connector, std::vector<uint8_t> &data) const;
 
 private:
+    bool insidedevices(const std::filesystem::path &target) const;
+
     std::string root;
+    std::string devices;
 };
 
 // Natural order of connector names, so that HDMI-A-2 comes before HDMI-A-10.
 bool naturalless(const std::string &left, const std::string &right);
 
-// N of a name "i2c-N", or -1.
+// N of a name "i2c-N" as the kernel writes it (no leading zeros), or -1.
 long i2cbusnumber(const std::string &name);
 
 } // namespace lumbra

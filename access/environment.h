@@ -16,6 +16,9 @@ namespace lumbra {
 struct accessenvironment
 {
     std::string sysfsroot = "/sys/class/drm";
+    // Every device sysfs knows lives below this folder; a DDC link that
+    // leads anywhere else names no adapter of ours.
+    std::string sysfsdevices = "/sys/devices";
     std::string devdir = "/dev";
     std::shared_ptr<i2ctransport> transport;  // null: the I2C_RDWR ioctl
     std::shared_ptr<moduleloader> modules;    // null: libkmod

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -17,18 +18,21 @@ class fakesysfs
 public:
     fakesysfs()
     {
-        QDir(dir.path()).mkpath("sys");
+        QDir(dir.path()).mkpath("sys/class/drm");
+        QDir(dir.path()).mkpath("sys/devices");
         QDir(dir.path()).mkpath("dev");
         qunsetenv("LUMBRA_SIMULATION");
         lumbra::accessenvironment &settings = lumbra::environment();
         settings.sysfsroot = sys().toStdString();
+        settings.sysfsdevices = dir.filePath("sys/devices").toStdString();
         settings.devdir = dev().toStdString();
         settings.transport = bus;
         settings.modules = modules;
     }
     ~fakesysfs() { lumbra::environment() = lumbra::accessenvironment(); }
 
-    QString sys() const { return dir.filePath("sys"); }
+    QString root() const { return dir.path(); }
+    QString sys() const { return dir.filePath("sys/class/drm"); }
     QString dev() const { return dir.filePath("dev"); }
     QString device(int bus) const { return dev() + "/i2c-" + QString::number(bus); }
 
@@ -42,8 +46,11 @@ public:
         write(path + "/status", status + "\n");
         if (!edid.isNull())
             write(path + "/edid", edid);
-        if (ddc >= 0)
-            QFile::link(QString("../../../devices/pci0000:00/0000:00:02.0/i2c-%1").arg(ddc), path + "/ddc");
+        if (ddc >= 0) {
+            const QString adapter = QString("pci0000:00/0000:00:02.0/i2c-%1").arg(ddc);
+            QDir(dir.filePath("sys/devices")).mkpath(adapter);
+            QFile::link("../../../devices/" + adapter, path + "/ddc");
+        }
         for (int child : children)
             connectors.mkpath(folder + "/i2c-" + QString::number(child));
     }
@@ -53,6 +60,26 @@ public:
         write(sys() + "/" + folder + "/status", status + "\n");
     }
     void devnode(const QString &name) const { write(dev() + "/" + name, QByteArray()); }
+
+    // Makes one entry below base: "name/" a folder, "name>target" a symbolic
+    // link (a target starting with @ is made absolute inside the temporary
+    // folder), anything else an empty file.
+    void make(const QString &base, const QString &spec) const
+    {
+        const int arrow = spec.indexOf('>');
+        if (arrow >= 0) {
+            QString target = spec.mid(arrow + 1);
+            if (target.startsWith('@'))
+                target = root() + target.mid(1);
+            if (!QFile::link(target, base + "/" + spec.left(arrow)))
+                qFatal("cannot link %s", qPrintable(spec));
+        } else if (spec.endsWith('/')) {
+            QDir(base).mkpath(spec);
+        } else {
+            QDir(base).mkpath(QFileInfo(base + "/" + spec).path());
+            write(base + "/" + spec, QByteArray());
+        }
+    }
     void removesys() { QDir(sys()).removeRecursively(); }
 
     std::shared_ptr<fakebus> bus = std::make_shared<fakebus>();

@@ -49,6 +49,8 @@ private slots:
     void read();
     void write_data();
     void write();
+    void onlythelinkedbus_data();
+    void onlythelinkedbus();
     void badinputtouchesnothing();
     void driver_data();
     void driver();
@@ -295,6 +297,74 @@ void tst_drm::write()
     QCOMPARE(done.messages[0].address, uint16_t(0x50));
     QCOMPARE(done.messages[0].read, false);
     QCOMPARE(done.messages[0].data, page.left(length));
+}
+
+void tst_drm::onlythelinkedbus_data()
+{
+    QTest::addColumn<QStringList>("entries"); // inside the connector folder, as fakesysfs::make takes them
+    QTest::addColumn<QStringList>("made");    // below the temporary folder
+    QTest::addColumn<int>("bus");             // the bus used, or -1: none
+
+    const QString adapter = "sys/devices/pci0000:00/0000:00:02.0/";
+    const QString tolink = "ddc>../../../devices/pci0000:00/0000:00:02.0/";
+    QTest::newRow("ddc link to the adapter") << QStringList{tolink + "i2c-3"} << QStringList{adapter + "i2c-3/"} << 3;
+    QTest::newRow("ddc link dangles") << QStringList{tolink + "i2c-3"} << QStringList{} << -1;
+    QTest::newRow("ddc link dangles, one child bus") << QStringList{tolink + "i2c-3", "i2c-7/"} << QStringList{}
+                                                     << -1;
+    QTest::newRow("ddc link leaves the device tree") << QStringList{"ddc>../../../../elsewhere/i2c-3"}
+                                                     << QStringList{"elsewhere/i2c-3/"} << -1;
+    QTest::newRow("absolute ddc link elsewhere") << QStringList{"ddc>@/elsewhere/i2c-3"}
+                                                 << QStringList{"elsewhere/i2c-3/"} << -1;
+    QTest::newRow("ddc link into the DRM class") << QStringList{"ddc>../i2c-3"} << QStringList{"sys/class/drm/i2c-3/"}
+                                                 << -1;
+    QTest::newRow("ddc link to a file") << QStringList{tolink + "i2c-3"} << QStringList{adapter + "i2c-3"} << -1;
+    QTest::newRow("ddc link to a client") << QStringList{tolink + "i2c-3/3-0050"}
+                                          << QStringList{adapter + "i2c-3/3-0050/"} << -1;
+    QTest::newRow("ddc link with a leading zero") << QStringList{tolink + "i2c-03"} << QStringList{adapter + "i2c-03/"}
+                                                  << -1;
+    QTest::newRow("ddc not a link, one child bus") << QStringList{"ddc", "i2c-7/"} << QStringList{} << -1;
+    QTest::newRow("child bus folder") << QStringList{"i2c-7/"} << QStringList{} << 7;
+    QTest::newRow("child bus a link") << QStringList{"i2c-7>../../../devices/pci0000:00/0000:00:02.0/i2c-7"}
+                                      << QStringList{adapter + "i2c-7/"} << -1;
+    QTest::newRow("child bus a file") << QStringList{"i2c-7"} << QStringList{} << -1;
+    QTest::newRow("child bus with a leading zero") << QStringList{"i2c-07/"} << QStringList{} << -1;
+}
+
+// A write goes only to the adapter that sysfs itself links to the connector;
+// anything unclear about the link sends nothing, and a read takes the edid file.
+void tst_drm::onlythelinkedbus()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, made);
+    QFETCH(int, bus);
+
+    fakesysfs tree;
+    const QString folder = tree.sys() + "/card0-HDMI-A-1";
+    tree.connector("card0-HDMI-A-1", "connected", marked(1));
+    for (const QString &spec : made)
+        tree.make(tree.root(), spec);
+    for (const QString &spec : entries)
+        tree.make(folder, spec);
+    for (int n : {1, 3, 7})
+        tree.bus->memories[tree.device(n)] = marked(0x55);
+    tree.devnode("i2c-3");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    QCOMPARE(firsthandle(), 1u);
+
+    const QByteArray page = QByteArray::fromHex("10a1a2a3a4a5a6a7a8");
+    QCOMPARE(WriteI2CBuf(1, 0x50, reinterpret_cast<const uint8_t *>(page.constData()), 9, 0),
+             bus >= 0 ? uint(LUMBRA_OK) : uint(LUMBRA_DRIVER_NOT_OPEN));
+    QByteArray bytes;
+    QCOMPARE(readedid(1, bytes), uint(LUMBRA_OK));
+    QCOMPARE(int(bytes[0]), bus >= 0 ? 0x55 : 1);
+
+    if (bus < 0) {
+        QVERIFY(tree.bus->log.isEmpty());
+        return;
+    }
+    QCOMPARE(tree.bus->log.size(), 2);
+    QCOMPARE(tree.bus->log[0].device, tree.device(bus));
+    QCOMPARE(tree.bus->log[1].device, tree.device(bus));
 }
 
 void tst_drm::badinputtouchesnothing()
