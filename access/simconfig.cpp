@@ -1,5 +1,7 @@
 #include "simconfig.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -17,14 +19,27 @@ std::string trimmed(const std::string &text)
     return text.substr(begin, end - begin + 1);
 }
 
+// Decimal, or hexadecimal after 0x; a leading 0 does not make it octal.
 bool tonumber(const std::string &text, unsigned long long limit, unsigned long long &value)
 {
-    if (text.empty() || text[0] == '-' || text[0] == '+')
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string digits = hex ? text.substr(2) : text;
+    const auto isdigitof = [hex](unsigned char c) { return hex ? std::isxdigit(c) != 0 : std::isdigit(c) != 0; };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isdigitof))
         return false;
     errno = 0;
-    char *end = nullptr;
-    value = std::strtoull(text.c_str(), &end, 0); // decimal, or hexadecimal with 0x
-    return errno == 0 && end && *end == '\0' && value <= limit;
+    value = std::strtoull(digits.c_str(), nullptr, hex ? 16 : 10);
+    return errno == 0 && value <= limit;
+}
+
+// A comment may follow a key, value or section after a blank, as in "init=0   ; default".
+std::string withoutcomment(const std::string &line)
+{
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if ((line[i] == ';' || line[i] == '#') && (line[i - 1] == ' ' || line[i - 1] == '\t'))
+            return line.substr(0, i);
+    }
+    return line;
 }
 
 bool tocode(const std::string &text, lumbra_result &code)
@@ -62,6 +77,7 @@ bool simconfig::parse(const std::string &text, std::string &error)
         line = trimmed(line);
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
+        line = trimmed(withoutcomment(line));
         const auto fail = [&](const std::string &why) {
             error = "lumbra-sim.ini line " + std::to_string(number) + ": " + why;
             return false;
@@ -70,6 +86,8 @@ bool simconfig::parse(const std::string &text, std::string &error)
             if (line.back() != ']' || line.size() < 3)
                 return fail("section name expected in [ ]");
             section = trimmed(line.substr(1, line.size() - 2));
+            if (section.empty())
+                return fail("section name expected in [ ]");
             if (section != "simulation")
                 displays[section]; // a display section, even when it has no keys yet
             continue;

@@ -54,6 +54,21 @@ void tst_simulated::calls_data()
     QTest::newRow("init: broken section") << QByteArray("[a.bin\n") << "init" << 0u << 0u << 0 << 0
                                           << uint(LUMBRA_BAD_INSTRUCTION) << false;
 
+    QTest::newRow("init: leading zero is decimal") << QByteArray("init=010") << "init" << 0u << 0u << 0 << 0
+                                                   << 10u << false;
+    QTest::newRow("init: comments after values")
+        << QByteArray("[simulation]\ninit=0x60000001        ; result of InitLumbra (default 0)\n"
+                      "persist=false          # not into the files\n[a.bin]  ; the first display\nreadfault=0\n")
+        << "init" << 0u << 0u << 0 << 0 << uint(LUMBRA_DRIVER_NOT_AVAILABLE) << false;
+    QTest::newRow("init: empty section name") << QByteArray("[ ]\ninit=0") << "init" << 0u << 0u << 0 << 0
+                                              << uint(LUMBRA_BAD_INSTRUCTION) << false;
+    QTest::newRow("init: octal-looking number") << QByteArray("init=08") << "init" << 0u << 0u << 0 << 0
+                                                << 8u << false;
+    QTest::newRow("init: bare 0x") << QByteArray("init=0x") << "init" << 0u << 0u << 0 << 0
+                                   << uint(LUMBRA_BAD_INSTRUCTION) << false;
+    QTest::newRow("init: huge number") << QByteArray("init=99999999999999999999999") << "init" << 0u << 0u << 0 << 0
+                                       << uint(LUMBRA_BAD_INSTRUCTION) << false;
+
     QTest::newRow("enumfirst") << QByteArray() << "enumfirst" << 0u << 0u << 0 << 0 << ok << false;
     QTest::newRow("enumfirst fault") << QByteArray("enumfirst=0x70000017") << "enumfirst" << 0u << 0u << 0 << 0
                                      << uint(LUMBRA_ENUM_NOT_STARTED) << false;
