@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -150,13 +155,44 @@ lumbra_result simbackend::write(lumbra_handle handle, const uint8_t *buffer, uin
 
 bool simbackend::persist(const display &shown, const eeprom &memory) const
 {
-    // In place, so that a longer file keeps its further blocks.
-    std::fstream file(fs::path(folder) / shown.name, std::ios::binary | std::ios::in | std::ios::out);
-    if (!file)
+    // The new image goes into a temporary file beside the old one and takes
+    // its place in one rename, so that a write that fails half-way leaves the
+    // old image whole. A longer file keeps its further bytes.
+    std::error_code error;
+    const fs::path target = fs::canonical(fs::path(folder) / shown.name, error); // a linked image: its file
+    if (error || access(target.c_str(), W_OK) != 0)
         return false;
-    file.write(reinterpret_cast<const char *>(memory.data().data()), std::streamsize(memory.data().size()));
-    file.flush();
-    return bool(file);
+    struct stat info {};
+    std::ifstream old(target, std::ios::binary);
+    if (!old || stat(target.c_str(), &info) != 0)
+        return false;
+    std::string bytes{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
+    if (old.bad())
+        return false;
+    if (bytes.size() < eeprom::size)
+        bytes.resize(eeprom::size, '\0');
+    std::copy(memory.data().begin(), memory.data().end(), bytes.begin());
+
+    // A hidden name without the .bin suffix: never taken for a display.
+    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool written = fchmod(fd, info.st_mode & 07777) == 0;
+    for (std::size_t done = 0; written && done < bytes.size();) {
+        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        written = count > 0;
+        if (written)
+            done += std::size_t(count);
+    }
+    written = fsync(fd) == 0 && written;
+    written = close(fd) == 0 && written;
+    if (written && std::rename(temporary.c_str(), target.c_str()) == 0)
+        return true;
+    unlink(temporary.c_str());
+    return false;
 }
 
 bool simbackend::logdriver(const std::string &line) const

@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 class tst_simulated : public QObject
 {
     Q_OBJECT
@@ -19,6 +22,7 @@ private slots:
     void writesliveinmemory();
     void persistwritesthefile();
     void persistkeepsalongertail();
+    void failedpersistkeepstheimage();
     void ignoredwritesdifferonreadback();
     void manydisplays();
     void missingfolder();
@@ -328,6 +332,65 @@ void tst_simulated::persistkeepsalongertail()
     QByteArray expected = simfolder::image(1, 384);
     expected.replace(8, 8, "12345678");
     QCOMPARE(folder.file("a.bin"), expected);
+}
+
+namespace {
+
+// Lets no file of this process grow past limit bytes while it lives: every
+// write beyond fails with EFBIG, as on a full disk.
+class filesizelimit
+{
+public:
+    explicit filesizelimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~filesizelimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+    }
+
+private:
+    rlimit saved{};
+    void (*previous)(int) = nullptr;
+};
+
+} // namespace
+
+// A write that cannot be stored answers an error and leaves the image file as
+// it was, not half old and half new.
+void tst_simulated::failedpersistkeepstheimage()
+{
+    simfolder folder;
+    const QByteArray original = simfolder::image(1, 384);
+    folder.add("a.bin", original);
+    folder.ini("persist=true");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+    {
+        filesizelimit limit(100);
+        QCOMPARE(writepage(handle, 8, "12345678"), uint(LUMBRA_I2C_WRITE_ERROR));
+    }
+    QCOMPARE(folder.file("a.bin").toHex(' '), original.toHex(' '));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"a.bin", "lumbra-sim.ini"}));
+    QByteArray bytes;
+    QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+    QCOMPARE(bytes, original.left(256));
+
+    // Once files may grow again the same write is stored whole.
+    QCOMPARE(writepage(handle, 8, "12345678"), uint(LUMBRA_OK));
+    QByteArray expected = original;
+    expected.replace(8, 8, "12345678");
+    QCOMPARE(folder.file("a.bin").toHex(' '), expected.toHex(' '));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"a.bin", "lumbra-sim.ini"}));
 }
 
 void tst_simulated::ignoredwritesdifferonreadback()
