@@ -6,6 +6,7 @@
 #include <linux/i2c.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -41,7 +42,9 @@ i2cstatus devi2ctransport::transfer(const std::string &device, i2cmessage *messa
             return i2cstatus::denied;
         return i2cstatus::openfailed;
     }
-    if (!lockbus(fd)) {
+    // Only a device node gets the ioctl: anything else under that name is not the bus.
+    struct stat node {};
+    if (fstat(fd, &node) != 0 || !S_ISCHR(node.st_mode) || !lockbus(fd)) {
         close(fd);
         return i2cstatus::openfailed;
     }

@@ -429,11 +429,14 @@ void tst_drm::realtransportclassifies()
     message.length = 1;
     QCOMPARE(transport.transfer(dir.filePath("i2c-9").toStdString(), &message, 1), i2cstatus::nodevice);
 
-    // A plain file opens and locks, but is no I2C adapter: the transfer fails.
+    // A plain file opens and locks, but is no device node: nothing is sent to it.
     QFile plain(dir.filePath("i2c-4"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    QCOMPARE(transport.transfer(plain.fileName().toStdString(), &message, 1), i2cstatus::transferfailed);
+    QCOMPARE(transport.transfer(plain.fileName().toStdString(), &message, 1), i2cstatus::openfailed);
+
+    // A character device that is no I2C adapter refuses the transfer.
+    QCOMPARE(transport.transfer("/dev/null", &message, 1), i2cstatus::transferfailed);
 }
 
 QTEST_APPLESS_MAIN(tst_drm)
