@@ -43,14 +43,10 @@ const char *extensionname(unsigned char tag)
 
 void edid::decodeextension()
 {
-    if (raw[extensionflag] == 0) {
-        // Without an extension the second block is shown and saved as zeros.
-        for (int i = 128; i < size; ++i) {
-            raw[i] = 0;
-            hexlist[i] = QStringLiteral("00");
-        }
+    // Without an extension there is nothing to show; the constructor has
+    // already zeroed the second block.
+    if (raw[extensionflag] == 0)
         return;
-    }
 
     lines.append(QLatin1Char(' ') + tr(extensionname(raw[extensiontag])));
     if (raw[extensiontag] != ceatag)

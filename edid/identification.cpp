@@ -1,5 +1,5 @@
 #include "edid.h"
-#include "decimal.h"
+#include "numbertext.h"
 #include "libraryoption.h"
 
 #include "lumbra.h"

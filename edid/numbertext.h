@@ -2,12 +2,13 @@
 #define NUMBERTEXT_H
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <charconv>
 #include <cstring>
 
-// Decimal texts for the report lines of the descriptor sections, made with
+// Decimal texts for the report lines, made with
 // as few allocations as possible: the decoder writes millions of them when
 // it runs over large EDID collections.
 namespace numbertext {
@@ -39,5 +40,30 @@ QString withunit(int n, const char (&suffix)[N])
 }
 
 } // namespace numbertext
+
+// An integer as decimal digits (no leading zeros, "-" before negative values)
+// held in place, so that a report template can be filled with it through
+// QString::arg without a temporary QString per number.
+class decimal
+{
+public:
+    explicit decimal(int value)
+    {
+        unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+        do {
+            digits[--first] = char16_t(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (value < 0)
+            digits[--first] = u'-';
+    }
+
+    QStringView view() const { return QStringView(digits + first, capacity - first); }
+
+private:
+    static constexpr int capacity = 11; // "-2147483648"
+    char16_t digits[capacity] = {};
+    int first = capacity;
+};
 
 #endif
