@@ -1,5 +1,6 @@
 #include "velquin.h"
 
+#include "checksum.h"
 #include "edid.h"
 #include "edidmodel.h"
 #include "exception.h"
@@ -15,15 +16,6 @@
 #include <QTreeView>
 
 namespace {
-// Whether the 8-bit sum of a 128-byte block is zero.
-bool blockvalid(const unsigned char *block)
-{
-    unsigned char sum = 0;
-    for (int i = 0; i < 128; ++i)
-        sum = static_cast<unsigned char>(sum + block[i]);
-    return sum == 0;
-}
-
 void showstate(QLabel *label, const QColor &colour, const QString &tip)
 {
     QPalette palette(QColor(255, 255, 255));
@@ -138,14 +130,14 @@ void velquin::checksumstate(int index)
 
     const QColor valid(0, 180, 0);
     const QColor invalid(180, 0, 0);
-    if (blockvalid(bytes))
+    if (checksumvalid(1, bytes))
         showstate(edidlabel, valid, tr("Prüfsumme gültig"));
     else
         showstate(edidlabel, invalid, tr("Prüfsumme ungültig"));
 
     if (!decoder->hasextension())
         showstate(extensionlabel, QColor(0, 0, 0), tr("nicht vorhanden"));
-    else if (blockvalid(bytes + 128))
+    else if (checksumvalid(2, bytes))
         showstate(extensionlabel, valid, tr("Prüfsumme gültig"));
     else
         showstate(extensionlabel, invalid, tr("Prüfsumme ungültig"));
