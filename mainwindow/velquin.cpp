@@ -180,9 +180,9 @@ void velquin::buildactions()
                       tr("Speichert die aktuelle EDID Information als .txt, oder als .bin Datei ab"));
     connect(saveaction, &QAction::triggered, this, &velquin::save);
 
-    // Sending is not available yet, so the action is not wired to write().
     sendaction = make(tr("EDID senden"), QStringLiteral("monitor.png"), QKeySequence(QStringLiteral("F12")),
                       tr("Sendet die aktuelle EDID Information an einen, oder an mehrere angeschlossene Monitore"));
+    connect(sendaction, &QAction::triggered, this, &velquin::write);
 
     refreshaction = make(tr("Aktualisieren"), QStringLiteral("reload.png"), QKeySequence(QStringLiteral("F5")),
                          tr("Bereinigt und aktualisiert die Monitorliste"));
@@ -276,8 +276,8 @@ void velquin::buildtargetdialog()
     grouplayout->addWidget(targetbox);
     grouplayout->addStretch();
 
-    // "&Senden" stays unwired until sending is available.
     sendbutton = new QPushButton(tr("&Senden"));
+    connect(sendbutton, &QPushButton::clicked, this, &velquin::send);
     targetclose = new QPushButton(tr("S&chließen"));
     connect(targetclose, &QPushButton::clicked, &targetdialog, &QDialog::close);
     auto *buttons = new QVBoxLayout;
@@ -386,16 +386,6 @@ void velquin::expand()
         treeview->collapseAll();
         treeview->expand(treemodel->index(0, 0, QModelIndex()));
     }
-}
-
-void velquin::write()
-{
-    // Sending is not available yet; sendaction is not wired to this slot.
-}
-
-void velquin::send()
-{
-    // Sending is not available yet; the send button is not wired to this slot.
 }
 
 void velquin::customize()

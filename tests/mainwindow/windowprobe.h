@@ -25,6 +25,9 @@ public:
     QMenu *languagemenu() const { return window.languagemenu; }
     QDialog &aboutdialog() const { return window.aboutdialog; }
     QDialog &targetdialog() const { return window.targetdialog; }
+    QComboBox *targetbox() const { return window.targetbox; }
+    QPushButton *sendbutton() const { return window.sendbutton; }
+    QPushButton *targetclose() const { return window.targetclose; }
     QAction *openaction() const { return window.openaction; }
     QAction *saveaction() const { return window.saveaction; }
     QAction *expandaction() const { return window.expandaction; }
