@@ -41,6 +41,7 @@ lumbra_result drmbackend::init()
 lumbra_result drmbackend::enumfirst(lumbra_handle &handle)
 {
     snapshot = tree.connected();
+    written.assign(snapshot.size(), false);
     return cursor.first(snapshot.size(), handle);
 }
 
@@ -82,6 +83,12 @@ lumbra_result drmbackend::read(lumbra_handle handle, uint8_t *buffer)
         busfailed = status == i2cstatus::transferfailed;
     }
 
+    // After a write only the EEPROM itself can tell what it holds: the
+    // kernel's copy is from the moment the display was connected, and
+    // comparing against it would verify bytes that never arrived.
+    if (written[index])
+        return LUMBRA_I2C_READ_ERROR;
+
     // The bus could not be opened (no i2c-dev, no rights) or did not answer:
     // the kernel read the EDID when the display was connected.
     std::vector<uint8_t> data;
@@ -114,6 +121,9 @@ lumbra_result drmbackend::write(lumbra_handle handle, const uint8_t *buffer, uin
     message.address = LUMBRA_EDID_ADDRESS;
     message.data = page;
     message.length = uint16_t(length);
+    // Marked before the transfer: even a page the bus refused may have
+    // reached the EEPROM in part.
+    written[index] = true;
     switch (transport->transfer(busdevice(bus), &message, 1)) {
     case i2cstatus::ok:
         return LUMBRA_OK;

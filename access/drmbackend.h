@@ -1,6 +1,6 @@
 // Real displays: DRM connectors from sysfs, EDID over each connector's own
-// DDC bus through i2c-dev (or the kernel's cached copy), writes only to the
-// EDID memory at 0x50 on that same bus.
+// DDC bus through i2c-dev (or the kernel's cached copy until something was
+// written), writes only to the EDID memory at 0x50 on that same bus.
 #ifndef LUMBRA_DRMBACKEND_H
 #define LUMBRA_DRMBACKEND_H
 
@@ -35,6 +35,9 @@ private:
     std::shared_ptr<i2ctransport> transport;
     std::shared_ptr<moduleloader> modules;
     std::vector<drmconnector> snapshot;
+    // Per snapshot entry: a write went to its bus, so the kernel's cached
+    // edid file may no longer be what the EEPROM holds.
+    std::vector<bool> written;
     enumcursor cursor;
 };
 

@@ -61,6 +61,15 @@ enum {
 LUMBRA_API lumbra_result InitLumbra(void);
 LUMBRA_API lumbra_result EnumGetFirst(lumbra_handle *handle);
 LUMBRA_API lumbra_result EnumGetNext(lumbra_handle *handle);
+/* ReadEDID256 fills 256 bytes; on any failure the buffer is all zeros.
+ * Real displays are read over the connector's own DDC bus at 0x50. While
+ * that bus cannot be used or does not answer, the kernel's copy in the
+ * connector's edid file is taken instead, padded with zeros. That copy dates
+ * from when the display was connected, so once WriteI2CBuf has sent a page
+ * to a display's bus (whatever its result), ReadEDID256 on that handle reads
+ * only the bus until the next EnumGetFirst: a bus that does not answer gives
+ * 0x70000011 and zeros, never the old copy, so that a read-back after
+ * writing always shows what the EEPROM holds. */
 LUMBRA_API lumbra_result ReadEDID256(lumbra_handle handle, uint8_t *buffer);
 LUMBRA_API lumbra_result WriteI2CBuf(lumbra_handle handle, uint32_t address, const uint8_t *buffer,
                                      uint32_t length, uint32_t flags);

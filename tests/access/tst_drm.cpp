@@ -51,6 +51,8 @@ private slots:
     void write();
     void onlythelinkedbus_data();
     void onlythelinkedbus();
+    void readafterwrite_data();
+    void readafterwrite();
     void badinputtouchesnothing();
     void driver_data();
     void driver();
@@ -365,6 +367,76 @@ void tst_drm::onlythelinkedbus()
     QCOMPARE(tree.bus->log.size(), 2);
     QCOMPARE(tree.bus->log[0].device, tree.device(bus));
     QCOMPARE(tree.bus->log[1].device, tree.device(bus));
+}
+
+void tst_drm::readafterwrite_data()
+{
+    QTest::addColumn<uint>("writeto");          // the handle written to, 0: none
+    QTest::addColumn<i2cstatus>("writeanswer");
+    QTest::addColumn<bool>("reenumerate");      // EnumGetFirst between write and read
+    QTest::addColumn<i2cstatus>("readanswer");
+    QTest::addColumn<uint>("expected");
+    QTest::addColumn<QString>("source");        // "bus", "file" or "zeros"
+
+    const uint ok = LUMBRA_OK;
+    const uint readerror = LUMBRA_I2C_READ_ERROR;
+    QTest::newRow("no write: bus fails, file") << 0u << i2cstatus::ok << false << i2cstatus::transferfailed << ok
+                                               << "file";
+    QTest::newRow("no write: no rights, file") << 0u << i2cstatus::ok << false << i2cstatus::denied << ok << "file";
+    QTest::newRow("after a write: bus answers") << 1u << i2cstatus::ok << false << i2cstatus::ok << ok << "bus";
+    QTest::newRow("after a write: bus fails") << 1u << i2cstatus::ok << false << i2cstatus::transferfailed
+                                              << readerror << "zeros";
+    QTest::newRow("after a write: no rights") << 1u << i2cstatus::ok << false << i2cstatus::denied << readerror
+                                              << "zeros";
+    QTest::newRow("after a write: bus busy") << 1u << i2cstatus::ok << false << i2cstatus::openfailed << readerror
+                                             << "zeros";
+    QTest::newRow("after a write: i2c-dev gone") << 1u << i2cstatus::ok << false << i2cstatus::nodevice
+                                                 << readerror << "zeros";
+    QTest::newRow("after a refused write: bus fails") << 1u << i2cstatus::transferfailed << false
+                                                      << i2cstatus::transferfailed << readerror << "zeros";
+    QTest::newRow("write to the other display: file") << 2u << i2cstatus::ok << false << i2cstatus::transferfailed
+                                                      << ok << "file";
+    QTest::newRow("new enumeration after the write: file") << 1u << i2cstatus::ok << true
+                                                           << i2cstatus::transferfailed << ok << "file";
+}
+
+// Once a page went to a display's bus, the kernel's edid file may hold other
+// bytes than the EEPROM: a read-back must never answer with it.
+void tst_drm::readafterwrite()
+{
+    QFETCH(uint, writeto);
+    QFETCH(i2cstatus, writeanswer);
+    QFETCH(bool, reenumerate);
+    QFETCH(i2cstatus, readanswer);
+    QFETCH(uint, expected);
+    QFETCH(QString, source);
+
+    fakesysfs tree;
+    const QByteArray cached = marked(1);
+    const QByteArray onbus = marked(0x55);
+    tree.connector("card0-HDMI-A-1", "connected", cached, 3);
+    tree.connector("card0-HDMI-A-2", "connected", marked(2), 4);
+    tree.devnode("i2c-3");
+    tree.bus->memories[tree.device(3)] = onbus;
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    QCOMPARE(firsthandle(), 1u);
+
+    if (writeto != 0) {
+        tree.bus->answer = writeanswer;
+        writepage(writeto, 0x10, QByteArray::fromHex("a1a2a3a4a5a6a7a8"));
+    }
+    if (reenumerate)
+        QCOMPARE(firsthandle(), 1u);
+    tree.bus->answer = readanswer;
+    const qsizetype before = tree.bus->log.size();
+
+    QByteArray bytes;
+    QCOMPARE(readedid(1, bytes), expected);
+    const QByteArray wanted = source == "bus" ? onbus : source == "file" ? cached : QByteArray(256, '\0');
+    QCOMPARE(bytes.toHex(' '), wanted.toHex(' '));
+    // The bus is always asked first.
+    QCOMPARE(tree.bus->log.size(), before + 1);
+    QCOMPARE(tree.bus->log.last().device, tree.device(3));
 }
 
 void tst_drm::badinputtouchesnothing()
