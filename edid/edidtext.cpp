@@ -135,30 +135,47 @@ bool offsetvalue(QStringView digits, int radix, quint64 &value)
     return true;
 }
 
-// A line of a dump with an offset column: "xxd" and i2cdump put a colon after
-// the offset and two blanks before the character column; "hexdump -C" and
-// "od" put blanks after it and the characters between "|" or ">".
+// A line of a dump with an offset column. A marked offset ("xxd" and
+// i2cdump put a colon after it, other tools "+" or "0x" before it) is followed
+// by the hex and, after two blanks, the character column; "hexdump -C" and
+// "od" put blanks after a bare offset and the characters between "|" or ">".
 struct dumpparts
 {
     QStringView offset;
     QStringView area; // the hex part
-    bool colon = false;
+    bool marked = false;
 };
 
 bool splitdump(QStringView t, dumpparts &parts)
 {
-    qsizetype i = 0;
     const qsizetype n = t.size();
+    qsizetype i = 0;
+    bool marked = false;
+    if (n > 0 && t[0] == u'+') {
+        i = 1;
+        marked = true;
+    } else if (n > 2 && t[0] == u'0' && (t[1] == u'x' || t[1] == u'X')) {
+        i = 2;
+        marked = true;
+    }
+    const qsizetype first = i;
     while (i < n && ishex(t[i].unicode()))
         ++i;
-    if (i == 0 || i > 16)
+    const qsizetype digits = i - first;
+    if (digits == 0 || digits > 16)
         return false;
-    parts.offset = t.first(i);
+    parts.offset = t.sliced(first, digits);
     if (i < n && t[i] == u':') {
-        if (i < 2 || (i + 1 < n && !isblank(t[i + 1].unicode())))
+        marked = true;
+        ++i;
+    }
+    if (i < n && !isblank(t[i].unicode()))
+        return false;
+    parts.marked = marked;
+    QStringView rest = t.sliced(i);
+    if (marked) {
+        if (digits < 2)
             return false;
-        parts.colon = true;
-        QStringView rest = t.sliced(i + 1);
         qsizetype b = 0;
         while (b < rest.size() && isblank(rest[b].unicode()))
             ++b;
@@ -168,18 +185,15 @@ bool splitdump(QStringView t, dumpparts &parts)
                 rest = rest.first(k);
                 break;
             }
-        parts.area = rest;
-        return true;
+    } else {
+        if (digits < 6)
+            return false;
+        for (qsizetype k = 0; k < rest.size(); ++k)
+            if (rest[k] == u'|' || rest[k] == u'>') {
+                rest = rest.first(k);
+                break;
+            }
     }
-    if (i < 6 || (i < n && !isblank(t[i].unicode())))
-        return false;
-    parts.colon = false;
-    QStringView rest = t.sliced(i);
-    for (qsizetype k = 0; k < rest.size(); ++k)
-        if (rest[k] == u'|' || rest[k] == u'>') {
-            rest = rest.first(k);
-            break;
-        }
     parts.area = rest;
     return true;
 }
@@ -326,10 +340,10 @@ bool reader::dumpline(QStringView t)
     if (!splitdump(t, parts))
         return false;
     linedigits.resize(0);
-    if (!hextokens(parts.area, linedigits, false, parts.colon ? 0 : 2)) {
+    if (!hextokens(parts.area, linedigits, false, parts.marked ? 0 : 2)) {
         // A lone offset after a dump ("hexdump -C", "od") is the offset of its
         // end; anywhere else it may be plain hex.
-        if (parts.colon || !trimmed(parts.area).isEmpty() || !open || current.kind != run::dump)
+        if (parts.marked || !trimmed(parts.area).isEmpty() || !open || current.kind != run::dump)
             return false;
         qsizetype gap = 0;
         if (follows(parts.offset, gap))

@@ -1,6 +1,8 @@
 #ifndef EDIDTEXT_H
 #define EDIDTEXT_H
 
+#include "edidfile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -14,9 +16,10 @@
 // commas, semicolons and braces or brackets (C arrays, registry exports);
 // "xrandr --props" / "--verbose" output (one EDID per output); the hex block
 // of edid-decode and its C array and XML forms; "hexdump -C", "xxd", "od -t x1"
-// and i2cdump lines (offset column checked, ASCII column ignored, "*" lines
-// repeated up to the next offset); "xxd -p"; base64; hex in X server or kernel
-// log lines behind the same "(II) name:" label. Lines of other text separate
+// and i2cdump lines and other dumps whose offsets carry ':', '+' or "0x"
+// (offset column checked, character column ignored, "*" lines repeated up to
+// the next offset); "xxd -p"; base64; hex in X server or kernel log lines
+// behind the same "(II) name:" label. Lines of other text separate
 // one EDID from the next; blank lines do not (edid-decode puts one between
 // the blocks). An EDID must start with 00 FF FF FF FF FF FF 00 and be a whole
 // number of 128-byte blocks; a header further on starts the next EDID.
@@ -27,7 +30,7 @@ class edidtext
 {
 public:
     static constexpr int blocksize = 128;
-    static constexpr int size = 256; // bytes kept of one EDID, as a file load keeps them
+    static constexpr int size = edidfile::size; // bytes kept of one EDID, as a file load keeps them
 
     // Why no EDID (or not every EDID-like part of the text) was taken.
     enum problem {

@@ -54,6 +54,24 @@ QString registryexport(const QByteArray &bytes)
     return text + QStringLiteral("\r\n");
 }
 
+// A dump with a marked offset column and a character column, composed in
+// the layout of i2cdump ("%02x: ") or of tools that write "+%04x".
+QString offsetdump(const QByteArray &bytes, const char *offsetformat, const QString &head)
+{
+    QString text = head;
+    for (qsizetype line = 0; line < bytes.size(); line += 16) {
+        QString hexpart;
+        QString characters;
+        for (qsizetype i = line; i < line + 16 && i < bytes.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            hexpart += QString::asprintf(i == line ? "%02x" : " %02x", b);
+            characters += (b >= 0x20 && b < 0x7F) ? QChar(b) : QChar(u'.');
+        }
+        text += QString::asprintf(offsetformat, int(line)) + hexpart + QStringLiteral("    ") + characters + u'\n';
+    }
+    return text;
+}
+
 QString withoutline(const QString &text, const QString &start)
 {
     QStringList lines = text.split(u'\n');
@@ -99,6 +117,7 @@ void tst_edidtext::texts_data()
         << fixture(QStringLiteral("edid-decode-dell-u3011.txt")) << QByteArrayList{dellu3011()} << none;
     QTest::newRow("edid-decode C array")
         << fixture(QStringLiteral("carray-edid-decode-auo-b140uan02.txt")) << QByteArrayList{auo()} << none;
+    QTest::newRow("edid-decode XML") << fixture(QStringLiteral("xml-edid-decode-hjw-hjw0001.txt")) << QByteArrayList{hjw()} << none;
     QTest::newRow("xxd -i C array")
         << fixture(QStringLiteral("carray-xxd-i-lgdisplay-lgd0555.txt")) << QByteArrayList{lgdisplay()} << none;
     QTest::newRow("base64") << fixture(QStringLiteral("base64-hp-hwp0c02.txt")) << QByteArrayList{hp()} << none;
@@ -115,6 +134,12 @@ void tst_edidtext::texts_data()
         << hex(ancor()).remove(u' ').remove(u'\n') << QByteArrayList{ancor()} << none;
     // A header further on starts the next EDID, also without a line between.
     QTest::newRow("two EDIDs in one stretch of hex") << hex(nec() + hp()) << QByteArrayList{nec(), hp()} << none;
+    QTest::newRow("offsets with a colon, i2cdump layout")
+        << offsetdump(ancor(), "%02x: ",
+                      QStringLiteral("     0  1  2  3  4  5  6  7  8  9  a  b  c  d  e  f    0123456789abcdef\n"))
+        << QByteArrayList{ancor()} << none;
+    QTest::newRow("offsets marked with +")
+        << offsetdump(dell1908(), "   +%04x   ", QStringLiteral("EDID hex dump:\n")) << QByteArrayList{dell1908()} << none;
     QTest::newRow("registry export") << registryexport(lgdisplay()) << QByteArrayList{lgdisplay()} << none;
     QTest::newRow("no-break spaces and a byte order mark")
         << QChar(0xFEFF) + hex(ancor()).replace(u' ', QChar(0x00A0)) << QByteArrayList{ancor()} << none;
