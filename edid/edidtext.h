@@ -19,9 +19,9 @@
 // and i2cdump lines and other dumps whose offsets carry ':', '+' or "0x"
 // (offset column checked, character column ignored, "*" lines repeated up to
 // the next offset); "xxd -p"; base64; hex in X server or kernel log lines
-// behind the same "(II) name:" label. Lines of other text separate
-// one EDID from the next; blank lines do not (edid-decode puts one between
-// the blocks). An EDID must start with 00 FF FF FF FF FF FF 00 and be a whole
+// behind the same "(II) name:" label. Lines of other text separate one EDID
+// from the next; blank lines do not (edid-decode puts one between the
+// blocks). An EDID must start with 00 FF FF FF FF FF FF 00 and be a whole
 // number of 128-byte blocks; a header further on starts the next EDID.
 //
 // The work is linear in the length of the text (plus at most a fixed amount
