@@ -1,31 +1,48 @@
 #!/usr/bin/env bash
-# Builds the decoder's libFuzzer target with clang (ASan and UBSan, separate
-# build folder) and runs it for SECONDS (default 60). Findings are written to
-# build-fuzz/findings/, the growing corpus to build-fuzz/corpus/ (seeded with
-# the shared EDID corpus).
-# Usage: bench/fuzz.sh [SECONDS]
+# Builds a libFuzzer target with clang (ASan and UBSan, separate build folder)
+# and runs it for SECONDS (default 60). Targets:
+#   decoder   256 EDID bytes through the decoder and the text report; its
+#             corpus build-fuzz/corpus/ is seeded with the shared EDID corpus
+#   edidtext  text through the reader of EDIDs in text; its corpus
+#             build-fuzz/corpus-edidtext/ is seeded with tests/edid/text/
+# Findings are written to build-fuzz/findings/.
+# Usage: bench/fuzz.sh [decoder|edidtext] [SECONDS]   (bench/fuzz.sh SECONDS: decoder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+target=decoder
+if [ $# -gt 0 ] && ! [[ $1 =~ ^[0-9]+$ ]]; then
+  target=$1; shift
+fi
 seconds=${1:-60}
 build=$root/build-fuzz
-shared=$(cd "$root/../shared" && pwd)
+
+case $target in
+  decoder)  binary=decoderfuzz;  corpus=$build/corpus;          maxlen=256 ;;
+  edidtext) binary=edidtextfuzz; corpus=$build/corpus-edidtext; maxlen=8192 ;;
+  *) echo "fuzz.sh: unknown target '$target' (decoder or edidtext)" >&2; exit 2 ;;
+esac
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DFUZZ=ON -DVELQUIN_SANITIZE=ON -DVELQUIN_BUILD_TESTS=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
 fi
-cmake --build "$build" -j2 --target decoderfuzz >/dev/null
+cmake --build "$build" -j2 --target "$binary" >/dev/null
 
-mkdir -p "$build/corpus" "$build/findings"
-if [ -z "$(ls -A "$build/corpus")" ]; then
-  cp "$shared"/corpus/real/*.bin "$shared"/corpus/peers/*.bin "$build/corpus/"
-  chmod u+w "$build"/corpus/*
+mkdir -p "$corpus" "$build/findings"
+if [ -z "$(ls -A "$corpus")" ]; then
+  if [ "$target" = decoder ]; then
+    shared=$(cd "$root/../shared" && pwd)
+    cp "$shared"/corpus/real/*.bin "$shared"/corpus/peers/*.bin "$corpus/"
+  else
+    cp "$root"/tests/edid/text/*.txt "$corpus/"
+  fi
+  chmod u+w "$corpus"/*
 fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}
 cd "$build"
-exec ./decoderfuzz -max_total_time="$seconds" -max_len=256 -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$build/findings/" -print_final_stats=1 "$build/corpus"
+exec "./$binary" -max_total_time="$seconds" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$corpus"

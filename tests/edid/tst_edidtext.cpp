@@ -1,0 +1,237 @@
+// EDIDs as text. The reader is given real texts in the shapes the tools write
+// (text/, each made from a real EDID of the repository, see text/README.md)
+// and must give exactly the EDID's bytes; texts without an EDID must give
+// their reason; the hex text the copy writes must read back to the bytes.
+#include "edidtext.h"
+
+#include <QByteArrayList>
+#include <QFile>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(edidtext::problem)
+
+namespace {
+
+QByteArray filebytes(const QString &relativepath)
+{
+    QFile file(QStringLiteral(VELQUIN_SOURCE_DIR "/") + relativepath);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(relativepath));
+    return file.readAll();
+}
+
+QString fixture(const QString &name)
+{
+    return QString::fromUtf8(filebytes(QStringLiteral("tests/edid/text/") + name));
+}
+
+QByteArray dellu3011() { return filebytes(QStringLiteral("samples/displays/01-dell-u3011-del4065.bin")); }
+QByteArray samsung() { return filebytes(QStringLiteral("samples/displays/02-samsung-syncmaster-sam05cd.bin")); }
+QByteArray dell1908() { return filebytes(QStringLiteral("samples/displays/03-dell-1908fp-analog-del4047.bin")); }
+QByteArray auo() { return filebytes(QStringLiteral("samples/displays/04-auo-b140uan02-laptop-auod291.bin")); }
+QByteArray ancor() { return filebytes(QStringLiteral("tests/edid/golden/ancor-aci24a1-hdmi.bin")); }
+QByteArray hjw() { return filebytes(QStringLiteral("tests/edid/golden/hjw-hjw0001-hdmi.bin")); }
+QByteArray hp() { return filebytes(QStringLiteral("tests/edid/golden/hp-hwp0c02-vga.bin")); }
+QByteArray lgdisplay() { return filebytes(QStringLiteral("tests/edid/golden/lgdisplay-lgd0555-edp.bin")); }
+QByteArray nec() { return filebytes(QStringLiteral("tests/edid/golden/nec-nec79f6-vga.bin")); }
+
+QString hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(edidtext::hexlines(bytes));
+}
+
+// The layout of a registry export ("EDID"=hex:...), 25 bytes a line.
+QString registryexport(const QByteArray &bytes)
+{
+    QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
+                                  "[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Enum\\DISPLAY\\LGD0555\\4&1\\Device Parameters]\r\n"
+                                  "\"EDID\"=hex:");
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        text += QString::asprintf("%02x", static_cast<unsigned char>(bytes[i]));
+        if (i + 1 < bytes.size())
+            text += (i % 25 == 24) ? QStringLiteral(",\\\r\n  ") : QStringLiteral(",");
+    }
+    return text + QStringLiteral("\r\n");
+}
+
+// A dump with a marked offset column and a character column, composed in
+// the layout of i2cdump ("%02x: ") or of tools that write "+%04x".
+QString offsetdump(const QByteArray &bytes, const char *offsetformat, const QString &head)
+{
+    QString text = head;
+    for (qsizetype line = 0; line < bytes.size(); line += 16) {
+        QString hexpart;
+        QString characters;
+        for (qsizetype i = line; i < line + 16 && i < bytes.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            hexpart += QString::asprintf(i == line ? "%02x" : " %02x", b);
+            characters += (b >= 0x20 && b < 0x7F) ? QChar(b) : QChar(u'.');
+        }
+        text += QString::asprintf(offsetformat, int(line)) + hexpart + QStringLiteral("    ") + characters + u'\n';
+    }
+    return text;
+}
+
+QString withoutline(const QString &text, const QString &start)
+{
+    QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith(start)) {
+            lines.removeAt(i);
+            break;
+        }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+class tst_edidtext : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void texts_data();
+    void texts();
+    void badtexts_data();
+    void badtexts();
+    void longedid();
+    void hexlines();
+};
+
+void tst_edidtext::texts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArrayList>("edids");
+    QTest::addColumn<edidtext::problem>("why");
+
+    const auto none = edidtext::none;
+    QTest::newRow("xrandr --props, two outputs with EDID")
+        << fixture(QStringLiteral("xrandr-props-dell-u3011-samsung-sam05cd.txt")) << QByteArrayList{dellu3011(), samsung()} << none;
+    QTest::newRow("hexdump -C") << fixture(QStringLiteral("hexdump-c-ancor-aci24a1.txt")) << QByteArrayList{ancor()} << none;
+    // The zero block of a saved 128-byte EDID is one line and a "*".
+    QTest::newRow("hexdump -C with a repeat line")
+        << fixture(QStringLiteral("hexdump-c-dell-1908fp-saved.txt")) << QByteArrayList{dell1908() + QByteArray(128, '\0')} << none;
+    QTest::newRow("xxd") << fixture(QStringLiteral("xxd-hjw-hjw0001.txt")) << QByteArrayList{hjw()} << none;
+    QTest::newRow("xxd -p") << fixture(QStringLiteral("xxd-p-nec-nec79f6.txt")) << QByteArrayList{nec()} << none;
+    QTest::newRow("edid-decode, whole output")
+        << fixture(QStringLiteral("edid-decode-dell-u3011.txt")) << QByteArrayList{dellu3011()} << none;
+    QTest::newRow("edid-decode C array")
+        << fixture(QStringLiteral("carray-edid-decode-auo-b140uan02.txt")) << QByteArrayList{auo()} << none;
+    QTest::newRow("edid-decode XML") << fixture(QStringLiteral("xml-edid-decode-hjw-hjw0001.txt")) << QByteArrayList{hjw()} << none;
+    QTest::newRow("xxd -i C array")
+        << fixture(QStringLiteral("carray-xxd-i-lgdisplay-lgd0555.txt")) << QByteArrayList{lgdisplay()} << none;
+    QTest::newRow("base64") << fixture(QStringLiteral("base64-hp-hwp0c02.txt")) << QByteArrayList{hp()} << none;
+    QTest::newRow("hex with Windows line ends")
+        << fixture(QStringLiteral("hex-crlf-samsung-sam05cd.txt")) << QByteArrayList{samsung()} << none;
+    QTest::newRow("od -A x -t x1z") << fixture(QStringLiteral("od-x1z-dell-u3011.txt")) << QByteArrayList{dellu3011()} << none;
+    QTest::newRow("od -t x1, octal offsets")
+        << fixture(QStringLiteral("od-x1-samsung-sam05cd.txt")) << QByteArrayList{samsung()} << none;
+    QTest::newRow("X server log") << fixture(QStringLiteral("xorg-log-auo-b140uan02.txt")) << QByteArrayList{auo()} << none;
+
+    const QString xxd = fixture(QStringLiteral("xxd-hjw-hjw0001.txt"));
+    QTest::newRow("two xxd dumps one after the other") << xxd + xxd << QByteArrayList{hjw(), hjw()} << none;
+    QTest::newRow("hex on one line, no blanks")
+        << hex(ancor()).remove(u' ').remove(u'\n') << QByteArrayList{ancor()} << none;
+    // A header further on starts the next EDID, also without a line between.
+    QTest::newRow("two EDIDs in one stretch of hex") << hex(nec() + hp()) << QByteArrayList{nec(), hp()} << none;
+    QTest::newRow("offsets with a colon, i2cdump layout")
+        << offsetdump(ancor(), "%02x: ",
+                      QStringLiteral("     0  1  2  3  4  5  6  7  8  9  a  b  c  d  e  f    0123456789abcdef\n"))
+        << QByteArrayList{ancor()} << none;
+    QTest::newRow("offsets marked with +")
+        << offsetdump(dell1908(), "   +%04x   ", QStringLiteral("EDID hex dump:\n")) << QByteArrayList{dell1908()} << none;
+    QTest::newRow("registry export") << registryexport(lgdisplay()) << QByteArrayList{lgdisplay()} << none;
+    QTest::newRow("no-break spaces and a byte order mark")
+        << QChar(0xFEFF) + hex(ancor()).replace(u' ', QChar(0x00A0)) << QByteArrayList{ancor()} << none;
+    // The second output lost a line in copying: the first is still taken,
+    // and the result says why the other was not.
+    QTest::newRow("xrandr, second EDID a line short")
+        << withoutline(fixture(QStringLiteral("xrandr-props-dell-u3011-samsung-sam05cd.txt")),
+                       QStringLiteral("\t\t001e8c0ad090204031200c405500a05a"))
+        << QByteArrayList{dellu3011()} << edidtext::partblock;
+}
+
+void tst_edidtext::texts()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArrayList, edids);
+    QFETCH(edidtext::problem, why);
+
+    const edidtext::result result = edidtext::parse(text);
+    QCOMPARE(result.edids.size(), edids.size());
+    for (qsizetype i = 0; i < edids.size(); ++i) {
+        QCOMPARE(result.edids[i].data, edids[i]);
+        QCOMPARE(result.edids[i].size, edids[i].size());
+        QCOMPARE(result.edids[i].leftout(), 0);
+    }
+    QCOMPARE(result.why, why);
+}
+
+void tst_edidtext::badtexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<edidtext::problem>("why");
+    QTest::addColumn<QString>("reason");
+
+    const QString hexdump = fixture(QStringLiteral("hexdump-c-ancor-aci24a1.txt"));
+    QString base64 = QString::fromLatin1(ancor().toBase64());
+    base64.remove(40, 1);
+
+    QTest::newRow("empty") << QString() << edidtext::nohexdigits << QStringLiteral("no hex digits");
+    QTest::newRow("words") << QStringLiteral("Hello, world.\n") << edidtext::nohexdigits << QStringLiteral("no hex digits");
+    QTest::newRow("a path") << QStringLiteral("/home/user/edid.bin") << edidtext::nohexdigits << QStringLiteral("no hex digits");
+    QTest::newRow("a digit lost") << hex(ancor()).chopped(2) << edidtext::odddigits << QStringLiteral("odd number of digits");
+    QTest::newRow("extension block alone")
+        << hex(ancor().mid(128)) << edidtext::noheader << QStringLiteral("no EDID header at byte 0");
+    QTest::newRow("200 bytes") << hex(ancor().left(200)) << edidtext::partblock
+                               << QStringLiteral("not a whole number of 128-byte blocks");
+    QTest::newRow("base64, a character lost") << base64 << edidtext::badbase64 << QStringLiteral("not valid base64");
+    QTest::newRow("hexdump -C, a line lost")
+        << withoutline(hexdump, QStringLiteral("00000050")) << edidtext::offsetgap << QStringLiteral("dump offsets out of sequence");
+    QTest::newRow("hexdump -C, last line lost")
+        << withoutline(hexdump, QStringLiteral("000000f0")) << edidtext::offsetgap << QStringLiteral("dump offsets out of sequence");
+}
+
+void tst_edidtext::badtexts()
+{
+    QFETCH(QString, text);
+    QFETCH(edidtext::problem, why);
+    QFETCH(QString, reason);
+
+    const edidtext::result result = edidtext::parse(text);
+    QVERIFY(result.edids.isEmpty());
+    QCOMPARE(result.why, why);
+    QCOMPARE(edidtext::problemtext(result.why), reason);
+}
+
+// More than 256 bytes: the first 256 are taken, and the rest is counted.
+void tst_edidtext::longedid()
+{
+    const QByteArray bytes = ancor() + ancor().mid(128);
+    const edidtext::result result = edidtext::parse(hex(bytes));
+    QCOMPARE(result.edids.size(), 1);
+    QCOMPARE(result.edids[0].data, ancor());
+    QCOMPARE(result.edids[0].size, 384);
+    QCOMPARE(result.edids[0].leftout(), 128);
+    QCOMPARE(result.why, edidtext::none);
+}
+
+// What the copy writes: 16 lines of 16 lower-case bytes; it reads back whole.
+void tst_edidtext::hexlines()
+{
+    const QByteArray text = edidtext::hexlines(dellu3011());
+    const QList<QByteArray> lines = text.split('\n');
+    QCOMPARE(lines.size(), 17);
+    QCOMPARE(lines.first(), QByteArray("00 ff ff ff ff ff ff 00 10 ac 65 40 4c 33 33 33"));
+    QCOMPARE(lines[15], QByteArray("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 77"));
+    QVERIFY(lines.last().isEmpty());
+
+    for (const QByteArray &bytes : {dellu3011(), samsung(), dell1908() + QByteArray(128, '\0'), hp() + QByteArray(128, '\0')}) {
+        const edidtext::result result = edidtext::parse(QString::fromLatin1(edidtext::hexlines(bytes)));
+        QCOMPARE(result.edids.size(), 1);
+        QCOMPARE(result.edids[0].data, bytes);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_edidtext)
+#include "tst_edidtext.moc"
