@@ -133,9 +133,10 @@ public:
 
     bool packed(const QString &path)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            failed(path, file.errorString());
+        QFile file;
+        QString error;
+        if (!edidfile::openregular(file, path, &error)) {
+            failed(path, error);
             return false;
         }
         // Records are read in blocks; a short last record is padded with zeros

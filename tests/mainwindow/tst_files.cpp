@@ -12,8 +12,15 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace fixture;
 
@@ -69,6 +76,39 @@ public:
 
 private:
     rlimit saved{};
+};
+
+// A FIFO under a ".bin" name. A loader that waits in open() for a writer is
+// let go by a writer that comes and leaves at once, so such a loader fails the
+// test with an empty read instead of hanging it.
+class fifo
+{
+public:
+    explicit fifo(const QString &path) : name(QFile::encodeName(path))
+    {
+        if (::mkfifo(name.constData(), 0600) != 0)
+            qFatal("cannot make the FIFO %s", name.constData());
+        writer = std::thread([this] {
+            while (!done) {
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    ~fifo()
+    {
+        done = true;
+        writer.join();
+    }
+    fifo(const fifo &) = delete;
+    fifo &operator=(const fifo &) = delete;
+
+private:
+    QByteArray name;
+    std::atomic<bool> done{false};
+    std::thread writer;
 };
 } // namespace
 
@@ -149,7 +189,10 @@ void tst_files::refusedfiles_data()
         QTest::addRow("header byte %d", position) << QStringLiteral("bad.bin") << bytes << wrong;
     }
     QTest::newRow("empty file") << QStringLiteral("empty.bin") << QByteArray() << wrong;
+    // The zeros that pad a short file must not complete the header.
+    QTest::newRow("seven header bytes") << QStringLiteral("seven.bin") << good.left(7) << wrong;
     QTest::newRow("directory") << QStringLiteral("folder.bin") << QByteArray("dir") << unreadable;
+    QTest::newRow("FIFO") << QStringLiteral("pipe.bin") << QByteArray("fifo") << unreadable;
     QTest::newRow("missing file") << QStringLiteral("missing.bin") << QByteArray("none") << unreadable;
 }
 
@@ -161,8 +204,11 @@ void tst_files::refusedfiles()
 
     const QString file = path(name);
     QFile::remove(file);
+    std::unique_ptr<fifo> pipe;
     if (content == "dir")
         QVERIFY(QDir(folderpath()).mkpath(name));
+    else if (content == "fifo")
+        pipe = std::make_unique<fifo>(file);
     else if (content != "none")
         writefile(file, content);
 

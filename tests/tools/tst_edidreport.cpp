@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -156,13 +157,15 @@ void tst_edidreport::shortfile()
 
 void tst_edidreport::unreadablefiles_data()
 {
-    QTest::addColumn<QByteArray>("content"); // empty: the file does not exist
+    QTest::addColumn<QByteArray>("content"); // null: the file does not exist; "<fifo>": a FIFO
     QTest::addColumn<QByteArray>("reason");
     QTest::newRow("missing") << QByteArray() << QByteArray("No such file");
     QTest::newRow("empty") << QByteArray("") << QByteArray("no EDID header");
     QTest::newRow("header differs at 7") << QByteArray::fromHex("00FFFFFFFFFFFF01") + QByteArray(248, 0)
                                          << QByteArray("no EDID header");
     QTest::newRow("text") << QByteArray("not an EDID at all\n") << QByteArray("no EDID header");
+    QTest::newRow("seven header bytes") << QByteArray::fromHex("00FFFFFFFFFFFF") << QByteArray("no EDID header");
+    QTest::newRow("FIFO") << QByteArray("<fifo>") << QByteArray("not a regular file");
 }
 
 void tst_edidreport::unreadablefiles()
@@ -171,7 +174,9 @@ void tst_edidreport::unreadablefiles()
     QFETCH(QByteArray, reason);
     QVERIFY(temp.isValid());
     const QString bad = temp.filePath(QStringLiteral("bad-%1.bin").arg(QTest::currentDataTag()));
-    if (!content.isNull())
+    if (content == "<fifo>")
+        QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+    else if (!content.isNull())
         QVERIFY(writefile(bad, content));
     const QString good = corpus + QStringLiteral("real/analog-acer-acr0019-0c20e1.bin");
 
@@ -211,6 +216,14 @@ void tst_edidreport::packed()
     QCOMPARE(missing.exitcode, 1);
     QVERIFY(missing.out.isEmpty());
     QVERIFY(missing.err.contains("none.bin"));
+
+    // A FIFO never ends: it is refused at once instead of read.
+    const QString pipe = temp.filePath(QStringLiteral("pipe.bin"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const result fifo = run({QStringLiteral("--packed"), pipe});
+    QCOMPARE(fifo.exitcode, 1);
+    QVERIFY(fifo.out.isEmpty());
+    QCOMPARE(fifo.err, "edidreport: " + pipe.toLocal8Bit() + ": not a regular file\n");
 }
 
 void tst_edidreport::usage_data()
