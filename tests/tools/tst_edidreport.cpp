@@ -99,6 +99,8 @@ private slots:
     void textreportbytes_data();
     void textreportbytes();
     void displays();
+    void controlcharactersintitles();
+    void displaysstopat256();
 
 private:
     QTemporaryDir temp;
@@ -347,6 +349,47 @@ void tst_edidreport::displays()
         want += headerline(QStringLiteral("display %1: %2").arg(QString::number(number++), name)) + expected(b);
     }
     QCOMPARE(r.out, want);
+}
+
+// A name holding a newline must not forge a header line of its own.
+void tst_edidreport::controlcharactersintitles()
+{
+    QVERIFY(temp.isValid());
+    const QString sample = QStringLiteral(VELQUIN_SOURCE_DIR "/samples/displays/01-dell-u3011-del4065.bin");
+    const QString forged = temp.filePath(QStringLiteral("a\n==> forged <==\n\t\x1b[2J.bin"));
+    QVERIFY(QFile::copy(sample, forged));
+    const QString shown = temp.filePath(QStringLiteral("a\\n==> forged <==\\n\\t\\x1b[2J.bin"));
+
+    const result r = run({sample, forged});
+    QCOMPARE(r.exitcode, 0);
+    QCOMPARE(r.out, headerline(sample) + expected(load(sample)) + "\n" + headerline(shown) + expected(load(sample)));
+
+    // The message about a file that cannot be read names it the same way.
+    QVERIFY(QFile::resize(forged, 3));
+    const result refused = run({forged});
+    QCOMPARE(refused.exitcode, 1);
+    QCOMPARE(refused.err, "edidreport: " + shown.toLocal8Bit() + ": no EDID header (00 FF FF FF FF FF FF 00)\n");
+}
+
+// As in the window, 256 displays are the most that are reported; the rest
+// are named as left out, and the status says not all were reported.
+void tst_edidreport::displaysstopat256()
+{
+    QVERIFY(temp.isValid());
+    const QString folder = temp.filePath(QStringLiteral("many"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString sample = QStringLiteral(VELQUIN_SOURCE_DIR "/samples/displays/02-samsung-syncmaster-sam05cd.bin");
+    for (int i = 1; i <= 257; ++i)
+        QVERIFY(QFile::copy(sample, folder + QStringLiteral("/%1.bin").arg(i, 3, 10, QLatin1Char('0'))));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUMBRA_SIMULATION"), folder);
+    const result r = run({QStringLiteral("--displays")}, environment);
+    QCOMPARE(r.exitcode, 1);
+    QCOMPARE(r.err, QByteArray("edidreport: displays: more than 256 displays; the rest were left out\n"));
+    QVERIFY(r.out.contains("\n==> display 256: "));
+    QVERIFY(!r.out.contains("==> display 257: "));
+    QVERIFY(r.out.endsWith(expected(load(sample))));
 }
 
 QTEST_GUILESS_MAIN(tst_edidreport)
