@@ -1,5 +1,6 @@
 // EDID files: loading, the open dialog, saving raw data and the report,
 // messages of a second start, drag and drop.
+#include "../fifo.h"
 #include "handover.h"
 #include "windowfixture.h"
 #include "windowprobe.h"
@@ -13,15 +14,9 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include <atomic>
-#include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 using namespace fixture;
 
@@ -79,38 +74,6 @@ private:
     rlimit saved{};
 };
 
-// A FIFO under a ".bin" name. A loader that waits in open() for a writer is
-// let go by a writer that comes and leaves at once, so such a loader fails the
-// test with an empty read instead of hanging it.
-class fifo
-{
-public:
-    explicit fifo(const QString &path) : name(QFile::encodeName(path))
-    {
-        if (::mkfifo(name.constData(), 0600) != 0)
-            qFatal("cannot make the FIFO %s", name.constData());
-        writer = std::thread([this] {
-            while (!done) {
-                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd >= 0)
-                    ::close(fd);
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-        });
-    }
-    ~fifo()
-    {
-        done = true;
-        writer.join();
-    }
-    fifo(const fifo &) = delete;
-    fifo &operator=(const fifo &) = delete;
-
-private:
-    QByteArray name;
-    std::atomic<bool> done{false};
-    std::thread writer;
-};
 } // namespace
 
 class tst_files : public QObject
