@@ -25,6 +25,7 @@ private slots:
     void largeimagesrefused();
     void enumeratesinnameorder();
     void nextbeforefirst();
+    void cursorsharedbythreads();
     void badinputtouchesnothing();
     void pagewrapthroughwrite();
     void writesliveinmemory();
@@ -325,6 +326,27 @@ void tst_simulated::nextbeforefirst()
     QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
     QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_NO_MORE_DEVICES));
     QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_NO_MORE_DEVICES));
+}
+
+// One enumeration for the whole process: another thread walks on from where
+// this one is, and its EnumGetFirst starts it again for everyone.
+void tst_simulated::cursorsharedbythreads()
+{
+    simfolder folder;
+    for (int i = 1; i <= 3; ++i)
+        folder.add(QString("%1.bin").arg(i), simfolder::image(i));
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+
+    lumbra_handle other = 0;
+    std::thread([&other] { EnumGetNext(&other); }).join();
+    QCOMPARE(other, 2u);
+    QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_OK));
+    QCOMPARE(handle, 3u);
+    std::thread([&other] { EnumGetFirst(&other); }).join();
+    QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_OK));
+    QCOMPARE(handle, 2u);
 }
 
 void tst_simulated::badinputtouchesnothing()
