@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -14,6 +15,9 @@
 namespace lumbra {
 
 namespace {
+
+// The major number of the kernel's i2c-dev nodes.
+constexpr unsigned int i2cdevmajor = 89;
 
 // Another DDC tool may hold the bus for a moment; give it half a second
 // rather than interleaving our transaction with its own.
@@ -32,9 +36,10 @@ bool lockbus(int fd)
 
 } // namespace
 
-i2cstatus devi2ctransport::transfer(const std::string &device, i2cmessage *messages, std::size_t count)
+i2cstatus devi2ctransport::transfer(const std::string &device, const nodecheck &isbus, i2cmessage *messages,
+                                    std::size_t count)
 {
-    const int fd = open(device.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENODEV || errno == ENXIO)
             return i2cstatus::nodevice;
@@ -42,9 +47,12 @@ i2cstatus devi2ctransport::transfer(const std::string &device, i2cmessage *messa
             return i2cstatus::denied;
         return i2cstatus::openfailed;
     }
-    // Only a device node gets the ioctl: anything else under that name is not the bus.
+    // Only the i2c-dev node of the very adapter sysfs names gets the ioctl: a
+    // file, another device (/dev/null's numbers) or another adapter's node
+    // under that name is not the bus.
     struct stat node {};
-    if (fstat(fd, &node) != 0 || !S_ISCHR(node.st_mode) || !lockbus(fd)) {
+    if (fstat(fd, &node) != 0 || !S_ISCHR(node.st_mode) || major(node.st_rdev) != i2cdevmajor || !isbus
+        || !isbus(node.st_rdev) || !lockbus(fd)) {
         close(fd);
         return i2cstatus::openfailed;
     }

@@ -9,7 +9,8 @@ namespace lumbra {
 class devi2ctransport : public i2ctransport
 {
 public:
-    i2cstatus transfer(const std::string &device, i2cmessage *messages, std::size_t count) override;
+    i2cstatus transfer(const std::string &device, const nodecheck &isbus, i2cmessage *messages,
+                       std::size_t count) override;
 };
 
 } // namespace lumbra

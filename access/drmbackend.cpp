@@ -55,6 +55,14 @@ std::string drmbackend::busdevice(long bus) const
     return devdir + "/i2c-" + std::to_string(bus);
 }
 
+nodecheck drmbackend::nodeof(const drmconnector &connector, long bus) const
+{
+    return [this, connector, bus](dev_t node) {
+        dev_t expected = 0;
+        return tree.ddcnode(connector, bus, expected) && node == expected;
+    };
+}
+
 lumbra_result drmbackend::read(lumbra_handle handle, uint8_t *buffer)
 {
     std::size_t index = 0;
@@ -75,7 +83,7 @@ lumbra_result drmbackend::read(lumbra_handle handle, uint8_t *buffer)
         messages[1].read = true;
         messages[1].data = bytes;
         messages[1].length = edidsize;
-        const i2cstatus status = transport->transfer(busdevice(bus), messages, 2);
+        const i2cstatus status = transport->transfer(busdevice(bus), nodeof(connector, bus), messages, 2);
         if (status == i2cstatus::ok) {
             std::copy(bytes, bytes + edidsize, buffer);
             return LUMBRA_OK;
@@ -110,7 +118,8 @@ lumbra_result drmbackend::write(lumbra_handle handle, const uint8_t *buffer, uin
     std::size_t index = 0;
     if (!cursor.index(handle, index))
         return LUMBRA_INVALID_DEVICE;
-    const long bus = tree.ddcbus(snapshot[index]);
+    const drmconnector &connector = snapshot[index];
+    const long bus = tree.ddcbus(connector);
     if (bus < 0)
         return LUMBRA_DRIVER_NOT_OPEN;
 
@@ -121,10 +130,13 @@ lumbra_result drmbackend::write(lumbra_handle handle, const uint8_t *buffer, uin
     message.address = LUMBRA_EDID_ADDRESS;
     message.data = page;
     message.length = uint16_t(length);
-    // Marked before the transfer: even a page the bus refused may have
-    // reached the EEPROM in part.
-    written[index] = true;
-    switch (transport->transfer(busdevice(bus), &message, 1)) {
+    const i2cstatus status = transport->transfer(busdevice(bus), nodeof(connector, bus), &message, 1);
+    // A page the adapter took, even one it then refused, may have reached the
+    // EEPROM in part; one that never left (no node, no rights, not the bus)
+    // changed nothing, so the kernel's copy still holds.
+    if (status == i2cstatus::ok || status == i2cstatus::transferfailed)
+        written[index] = true;
+    switch (status) {
     case i2cstatus::ok:
         return LUMBRA_OK;
     case i2cstatus::nodevice:

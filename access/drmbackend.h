@@ -29,6 +29,8 @@ public:
 
 private:
     std::string busdevice(long bus) const;
+    // Accepts only the node whose numbers sysfs gives for the connector's bus.
+    nodecheck nodeof(const drmconnector &connector, long bus) const;
 
     drmtree tree;
     std::string devdir;

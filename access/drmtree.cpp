@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/sysmacros.h>
 
 namespace fs = std::filesystem;
 
@@ -128,6 +129,29 @@ std::vector<drmconnector> drmtree::connected() const
 
 long drmtree::ddcbus(const drmconnector &connector) const
 {
+    fs::path folder;
+    return adapter(connector, folder);
+}
+
+bool drmtree::ddcnode(const drmconnector &connector, long bus, dev_t &node) const
+{
+    fs::path folder;
+    if (bus < 0 || adapter(connector, folder) != bus)
+        return false;
+    // The kernel's i2c-dev gives each adapter folder a child i2c-dev/i2c-N
+    // whose "dev" file holds the node's numbers as "MAJOR:MINOR".
+    const std::string name = folder.filename().string();
+    const std::string numbers = firstline(folder / "i2c-dev" / name / "dev");
+    const auto colon = numbers.find(':');
+    if (colon == std::string::npos || !alldigits(numbers.substr(0, colon)) || !alldigits(numbers.substr(colon + 1)))
+        return false;
+    node = makedev(unsigned(std::strtoul(numbers.substr(0, colon).c_str(), nullptr, 10)),
+                   unsigned(std::strtoul(numbers.substr(colon + 1).c_str(), nullptr, 10)));
+    return true;
+}
+
+long drmtree::adapter(const drmconnector &connector, fs::path &adapterfolder) const
+{
     const fs::path folder = fs::path(root) / connector.folder;
     std::error_code error;
     const fs::path link = folder / "ddc";
@@ -141,6 +165,7 @@ long drmtree::ddcbus(const drmconnector &connector) const
         const fs::path target = fs::canonical(link, error);
         if (error || !fs::is_directory(target, error) || !insidedevices(target))
             return -1;
+        adapterfolder = target;
         return i2cbusnumber(target.filename().string());
     }
 
@@ -154,6 +179,7 @@ long drmtree::ddcbus(const drmconnector &connector) const
         if (bus >= 0 || !it->is_directory(kind) || it->is_symlink(kind))
             return -1; // more than one, or no adapter folder: not ours to guess
         bus = number;
+        adapterfolder = it->path();
     }
     return error ? -1 : bus;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace lumbra {
@@ -33,10 +34,16 @@ public:
     // at all) the single i2c-N folder inside the connector's folder; -1 when
     // sysfs names none or anything about it is unclear.
     long ddcbus(const drmconnector &connector) const;
+    // The device numbers that sysfs gives for the i2c-dev node of the
+    // connector's DDC bus, looked up afresh; false when that bus is no longer
+    // number `bus` or sysfs gives no numbers (i2c-dev not bound to it).
+    bool ddcnode(const drmconnector &connector, long bus, dev_t &node) const;
     // The connector's "edid" file: up to 256 bytes into data.
     edidstatus edidfile(const drmconnector &connector, std::vector<uint8_t> &data) const;
 
 private:
+    // ddcbus, and the adapter's folder in sysfs.
+    long adapter(const drmconnector &connector, std::filesystem::path &folder) const;
     bool insidedevices(const std::filesystem::path &target) const;
 
     std::string root;

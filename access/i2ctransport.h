@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <sys/types.h>
 
 namespace lumbra {
 
@@ -26,11 +28,18 @@ enum class i2cstatus {
     transferfailed  // the adapter reported an error or the device did not acknowledge
 };
 
+// Asked once the node is open, with its device numbers: whether it is the bus
+// meant. Asking only then leaves no gap in which another device could take
+// the node's name, or another adapter the bus number.
+using nodecheck = std::function<bool(dev_t node)>;
+
 class i2ctransport
 {
 public:
     virtual ~i2ctransport() = default;
-    virtual i2cstatus transfer(const std::string &device, i2cmessage *messages, std::size_t count) = 0;
+    // Nothing is sent (openfailed) unless isbus accepts the opened node.
+    virtual i2cstatus transfer(const std::string &device, const nodecheck &isbus, i2cmessage *messages,
+                               std::size_t count) = 0;
 };
 
 } // namespace lumbra

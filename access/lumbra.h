@@ -2,6 +2,22 @@
 // 256 EDID bytes, writes to their EDID memory over DDC/I2C and derives a few
 // texts from an EDID. Every function returns an unsigned 32-bit status code,
 // 0 for success.
+//
+// Threads: the functions may be called from several threads. One lock inside
+// the library serialises them: a call waits while another one runs, and each
+// call is whole (a send's page writes and its read-back are separate calls,
+// so another thread's calls may come between them). The enumeration cursor
+// is shared by all threads of the process, not kept per thread: an
+// EnumGetFirst in one thread restarts the enumeration that another thread
+// walks with EnumGetNext, and handles stay valid only until the next
+// EnumGetFirst, whichever thread makes it.
+//
+// Reading: ReadEDID256 reads the EDID memory over the display's DDC bus. When
+// the bus cannot be used or does not answer a read, it returns the copy that
+// the kernel read when the display was connected (padded with zeros), which
+// need not be what the memory holds now. The read-back after sending is the
+// exception: it must show what the memory holds, so it never falls back to
+// that copy.
 #ifndef LUMBRA_H
 #define LUMBRA_H
 

@@ -4,12 +4,13 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -17,6 +18,10 @@ namespace fs = std::filesystem;
 namespace lumbra {
 
 namespace {
+
+// Neither the ini nor an image has any business being larger: an image is
+// 256 bytes, and a sparse giant or a link to /dev/zero must not be read whole.
+constexpr off_t filelimit = 64 * 1024;
 
 bool isimage(const fs::directory_entry &entry)
 {
@@ -27,6 +32,100 @@ bool isimage(const fs::directory_entry &entry)
     std::transform(suffix.begin(), suffix.end(), suffix.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     return suffix == ".bin";
+}
+
+class descriptor
+{
+public:
+    explicit descriptor(int handle) : fd(handle) {}
+    ~descriptor()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+    descriptor(const descriptor &) = delete;
+    descriptor &operator=(const descriptor &) = delete;
+    int get() const { return fd; }
+
+private:
+    int fd;
+};
+
+// Opens path without blocking (a FIFO would wait for a writer) and keeps it
+// only when it is a regular file of at most filelimit bytes. On failure the
+// result is -1 and why says what is wrong (errno tells a missing file).
+int opensmallfile(const std::string &path, int flags, std::string &why)
+{
+    const int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return -1;
+    }
+    struct stat info {};
+    int code = 0;
+    if (fstat(fd, &info) != 0) {
+        code = errno;
+        why = std::strerror(code);
+    } else if (!S_ISREG(info.st_mode)) {
+        code = EINVAL;
+        why = "not a regular file";
+    } else if (info.st_size > filelimit) {
+        code = EFBIG;
+        why = "larger than 64 KiB";
+    } else {
+        return fd;
+    }
+    close(fd);
+    errno = code;
+    return -1;
+}
+
+// Reads up to limit bytes from the start of fd; false on a read error.
+bool readupto(int fd, std::size_t limit, std::string &bytes)
+{
+    bytes.assign(limit, '\0');
+    std::size_t done = 0;
+    bool failed = false;
+    while (done < limit) {
+        const ssize_t count = pread(fd, bytes.data() + done, limit - done, off_t(done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        failed = count < 0;
+        if (count <= 0)
+            break;
+        done += std::size_t(count);
+    }
+    bytes.resize(done);
+    return !failed;
+}
+
+bool writeall(int fd, const uint8_t *data, std::size_t size, off_t offset, std::size_t &done)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t count = pwrite(fd, data + done, size - done, offset + off_t(done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        done += std::size_t(count);
+    }
+    return true;
+}
+
+// Another process holds the image only for the moment of its own page write;
+// one that keeps it longer must not stall the caller for ever.
+bool lockimage(int fd)
+{
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        const timespec pause{0, 10 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
+    return false;
 }
 
 } // namespace
@@ -40,17 +139,28 @@ lumbra_result simbackend::init()
         std::fprintf(stderr, "lumbra: LUMBRA_SIMULATION=%s is not a folder\n", folder.c_str());
         return LUMBRA_DRIVER_NOT_AVAILABLE;
     }
-    const fs::path inipath = fs::path(folder) / configname;
-    if (!fs::exists(inipath, error))
-        return config.init;
-
-    std::ifstream file(inipath, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
+    const std::string inipath = (fs::path(folder) / configname).string();
     std::string why;
-    if (!file || !config.parse(text.str(), why)) {
-        if (why.empty())
-            why = std::string("cannot read ") + inipath.string();
+    const descriptor ini(opensmallfile(inipath, O_RDONLY, why));
+    if (ini.get() < 0) {
+        // Only a name that is not there at all means "no faults"; a link to
+        // nothing, a link loop or a folder under that name is a mistake.
+        struct stat link {};
+        if (errno == ENOENT && lstat(inipath.c_str(), &link) != 0 && errno == ENOENT)
+            return config.init;
+        std::fprintf(stderr, "lumbra: %s: %s\n", inipath.c_str(), why.c_str());
+        return LUMBRA_BAD_INSTRUCTION;
+    }
+    std::string text;
+    if (!readupto(ini.get(), std::size_t(filelimit) + 1, text) || text.size() > std::size_t(filelimit)) {
+        std::fprintf(stderr, "lumbra: %s: %s\n", inipath.c_str(),
+                     text.size() > std::size_t(filelimit) ? "larger than 64 KiB" : std::strerror(errno));
+        return LUMBRA_BAD_INSTRUCTION;
+    }
+    // Editors on other systems like to start UTF-8 text with a byte-order mark.
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        text.erase(0, 3);
+    if (!config.parse(text, why)) {
         std::fprintf(stderr, "lumbra: %s\n", why.c_str());
         config = simconfig();
         return LUMBRA_BAD_INSTRUCTION;
@@ -86,11 +196,21 @@ lumbra_result simbackend::enumfirst(lumbra_handle &handle)
         if (found == displays.end()) {
             display fresh;
             fresh.name = name;
-            std::ifstream file(fs::path(folder) / name, std::ios::binary);
-            uint8_t bytes[eeprom::size] = {};
-            file.read(reinterpret_cast<char *>(bytes), sizeof bytes);
-            fresh.readable = !file.bad() && file.is_open();
-            fresh.memory.load(bytes, std::size_t(file.gcount()));
+            const std::string path = (fs::path(folder) / name).string();
+            std::string why;
+            const descriptor file(opensmallfile(path, O_RDONLY, why));
+            std::string bytes;
+            if (file.get() >= 0) {
+                fresh.readable = readupto(file.get(), eeprom::size, bytes);
+            } else if (errno != EACCES && errno != EPERM) {
+                // Gone, grown too large or no longer a file since the folder was
+                // listed: no display. An image without read rights is shown as
+                // a display that cannot be read.
+                if (refused.insert(name).second)
+                    std::fprintf(stderr, "lumbra: %s: %s; not taken as a display\n", path.c_str(), why.c_str());
+                continue;
+            }
+            fresh.memory.load(reinterpret_cast<const uint8_t *>(bytes.data()), fresh.readable ? bytes.size() : 0);
             found = displays.emplace(name, std::move(fresh)).first;
         }
         snapshot.push_back(&found->second);
@@ -147,51 +267,57 @@ lumbra_result simbackend::write(lumbra_handle handle, const uint8_t *buffer, uin
 
     eeprom changed = shown->memory;
     changed.write(buffer, length);
-    if (config.persist && !persist(*shown, changed))
+    if (config.persist && !persist(*shown, buffer, length))
         return LUMBRA_I2C_WRITE_ERROR;
     shown->memory = changed;
     return LUMBRA_OK;
 }
 
-bool simbackend::persist(const display &shown, const eeprom &memory) const
+bool simbackend::persist(const display &shown, const uint8_t *buffer, uint32_t length) const
 {
-    // The new image goes into a temporary file beside the old one and takes
-    // its place in one rename, so that a write that fails half-way leaves the
-    // old image whole. A longer file keeps its further bytes.
-    std::error_code error;
-    const fs::path target = fs::canonical(fs::path(folder) / shown.name, error); // a linked image: its file
-    if (error || access(target.c_str(), W_OK) != 0)
+    // Another process may work on the same image: under the lock only the page
+    // this write touches is applied to the bytes the file holds now, in place,
+    // so its other pages, its owner, its mode and its hard links stay as they are.
+    std::string why;
+    const descriptor file(opensmallfile((fs::path(folder) / shown.name).string(), O_RDWR, why));
+    if (file.get() < 0 || !lockimage(file.get()))
         return false;
     struct stat info {};
-    std::ifstream old(target, std::ios::binary);
-    if (!old || stat(target.c_str(), &info) != 0)
+    if (fstat(file.get(), &info) != 0)
         return false;
-    std::string bytes{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
-    if (old.bad())
-        return false;
-    if (bytes.size() < eeprom::size)
-        bytes.resize(eeprom::size, '\0');
-    std::copy(memory.data().begin(), memory.data().end(), bytes.begin());
 
-    // A hidden name without the .bin suffix: never taken for a display.
-    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool written = fchmod(fd, info.st_mode & 07777) == 0;
-    for (std::size_t done = 0; written && done < bytes.size();) {
-        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const off_t page = off_t(buffer[0] & ~(eeprom::pagesize - 1));
+    uint8_t image[eeprom::size] = {};
+    std::size_t got = 0;
+    while (got < eeprom::pagesize) {
+        const ssize_t count = pread(file.get(), image + page + got, eeprom::pagesize - got, page + off_t(got));
         if (count < 0 && errno == EINTR)
             continue;
-        written = count > 0;
-        if (written)
-            done += std::size_t(count);
+        if (count < 0)
+            return false;
+        if (count == 0)
+            break; // past the end of a short file: zeros, as the image has them
+        got += std::size_t(count);
     }
-    written = fsync(fd) == 0 && written;
-    written = close(fd) == 0 && written;
-    if (written && std::rename(temporary.c_str(), target.c_str()) == 0)
+    uint8_t old[eeprom::pagesize];
+    std::copy(image + page, image + page + eeprom::pagesize, old);
+    eeprom changed;
+    changed.load(image, sizeof image);
+    changed.write(buffer, length);
+
+    // A shorter file grows to the 256 bytes of the image; a longer one keeps
+    // its further bytes.
+    if (info.st_size < off_t(eeprom::size) && ftruncate(file.get(), off_t(eeprom::size)) != 0)
+        return false;
+    std::size_t written = 0;
+    if (writeall(file.get(), changed.data().data() + page, eeprom::pagesize, page, written)
+        && fsync(file.get()) == 0)
         return true;
-    unlink(temporary.c_str());
+    // Half a page must not stay behind: put back what the file held.
+    std::size_t restored = 0;
+    writeall(file.get(), old, written, page, restored);
+    if (info.st_size < off_t(eeprom::size))
+        (void)!ftruncate(file.get(), info.st_size);
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "simconfig.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ private:
 
     display *find(lumbra_handle handle);
     const simfaults &faultsof(const display &shown) const;
-    bool persist(const display &shown, const eeprom &memory) const;
+    // Applies one page write to the display's image file.
+    bool persist(const display &shown, const uint8_t *buffer, uint32_t length) const;
     bool logdriver(const std::string &line) const;
 
     std::string folder;
@@ -49,6 +51,7 @@ private:
     // EnumGetFirst, for the life of the process.
     std::map<std::string, display> displays;
     std::vector<display *> snapshot;
+    std::set<std::string> refused; // images named on stderr once, not at every refresh
     enumcursor cursor;
 };
 

@@ -1,3 +1,4 @@
+#include "handover.h"
 #include "pause.h"
 #include "singleapplication.h"
 #include "splash.h"
@@ -6,11 +7,12 @@
 int main(int argc, char **argv)
 {
     SingleApplication application(argc, argv, QStringLiteral("unique"));
-    const QStringList arguments = QCoreApplication::arguments();
     if (application.alreadyRunning()) {
-        application.postMessage(arguments.join(QLatin1Char('?')));
+        // argc and argv are what the application left after taking its own options.
+        application.postMessage(encodehandover(commandline(argc, argv), workingfolder()));
         return 0;
     }
+    const QStringList arguments = QCoreApplication::arguments();
 
     int result = 0;
     {

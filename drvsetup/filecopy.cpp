@@ -2,10 +2,12 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <random>
+#include <vector>
 
 namespace drvsetup {
 
@@ -21,6 +23,18 @@ public:
 
     int get() const { return fd; }
     bool valid() const { return fd >= 0; }
+    // Closes the handle held and holds handle instead.
+    void reset(int handle)
+    {
+        close();
+        fd = handle;
+    }
+    int release()
+    {
+        const int old = fd;
+        fd = -1;
+        return old;
+    }
     // Closes now and tells whether the close succeeded, which matters after writing.
     bool close()
     {
@@ -32,22 +46,6 @@ public:
 private:
     int fd;
 };
-
-// Creates every missing folder of path with mode 0755 whatever the umask,
-// so the linker, udev and module loading can read them.
-bool makefolders(const std::string &path)
-{
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0755) == 0) {
-            if (chmod(part.c_str(), 0755) != 0)
-                return false;
-        } else if (errno != EEXIST) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool writeall(int fd, const char *data, std::size_t size)
 {
@@ -99,40 +97,171 @@ int createtemporary(int folder, const std::string &name, std::string &temporary)
     return -1;
 }
 
+std::vector<std::string> components(const std::string &path)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+        start = end + 1;
+    }
+    return parts;
 }
 
-bool installfile(const std::string &source, const std::string &folder, const std::string &name, mode_t mode)
+std::string systemerror(int code)
+{
+    return strerror(code);
+}
+
+// Goes down path from the open folder `from` (taken over), one folder at a
+// time, and returns the last one open, or -1 with problem set and errno
+// telling the cause. follow: symbolic links met on the way are followed.
+// create: a missing folder is made, and is then never a link.
+// reached: the path so far, for messages.
+int stepdown(int from, const std::string &path, bool follow, bool create, std::string &reached, std::string &problem)
+{
+    descriptor current(from);
+    for (const std::string &part : components(path)) {
+        reached += (reached.empty() || reached.back() != '/' ? "/" : "") + part;
+        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW);
+        int next = openat(current.get(), part.c_str(), flags);
+        bool made = false;
+        if (next < 0 && errno == ENOENT && create) {
+            // Made for the owner only, opened without following, then opened
+            // up: whatever takes its place meanwhile is never chmod-ed.
+            made = mkdirat(current.get(), part.c_str(), 0700) == 0;
+            if (made || errno == EEXIST)
+                next = openat(current.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (next < 0) {
+            const int code = errno;
+            struct stat status;
+            if ((code == ENOTDIR || code == ELOOP)
+                && fstatat(current.get(), part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+                problem = reached + (S_ISLNK(status.st_mode) ? " is a symbolic link" : " is not a folder");
+            else
+                problem = reached + ": " + systemerror(code);
+            errno = code;
+            return -1;
+        }
+        descriptor opened(next);
+        if (made) {
+            struct stat status;
+            if (fstat(opened.get(), &status) != 0 || status.st_uid != geteuid()) {
+                problem = reached + " was replaced while it was made";
+                errno = EEXIST;
+                return -1;
+            }
+            if (fchmod(opened.get(), 0755) != 0) {
+                const int code = errno;
+                problem = reached + ": " + systemerror(code);
+                errno = code;
+                return -1;
+            }
+        }
+        current.reset(opened.release());
+    }
+    return current.release();
+}
+
+// Opens destdir/folder as described in the header.
+int openfolder(const std::string &destdir, const std::string &folder, bool create, std::string &problem)
+{
+    const bool absolute = destdir.empty() || destdir.front() == '/';
+    const int base = open(absolute ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (base < 0) {
+        problem = systemerror(errno);
+        return -1;
+    }
+    std::string reached = absolute ? "" : ".";
+    const int top = stepdown(base, destdir, true, create, reached, problem);
+    return top < 0 ? -1 : stepdown(top, folder, false, create, reached, problem);
+}
+
+}
+
+std::string targetpath(const std::string &destdir, const std::string &folder, const std::string &name)
+{
+    std::string path = destdir.empty() ? "/" : destdir;
+    if (path.back() != '/')
+        path += '/';
+    return path + folder + name;
+}
+
+bool installfile(const std::string &source, const std::string &destdir, const std::string &folder,
+                 const std::string &name, mode_t mode, std::string &problem)
 {
     // O_NONBLOCK keeps a FIFO planted in place of the source from stalling us; only a
     // regular file is copied, so a link to some secret file cannot be published.
     descriptor from(open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status;
-    if (!from.valid() || fstat(from.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!from.valid() || fstat(from.get(), &status) != 0) {
+        problem = "cannot copy " + source + ": "
+                  + (errno == ELOOP ? std::string("it is a symbolic link") : systemerror(errno));
         return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        problem = "cannot copy " + source + ": not a regular file";
+        return false;
+    }
     const int flags = fcntl(from.get(), F_GETFL);
-    if (flags < 0 || fcntl(from.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    if (flags < 0 || fcntl(from.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        problem = "cannot copy " + source + ": " + systemerror(errno);
         return false;
+    }
 
-    if (!makefolders(folder))
+    const std::string target = targetpath(destdir, folder, name);
+    std::string why;
+    descriptor into(openfolder(destdir, folder, true, why));
+    if (!into.valid()) {
+        problem = "cannot install " + target + ": " + why;
         return false;
-    descriptor target(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!target.valid())
-        return false;
+    }
 
     std::string temporary;
-    descriptor to(createtemporary(target.get(), name, temporary));
-    if (!to.valid())
+    descriptor to(createtemporary(into.get(), name, temporary));
+    if (!to.valid()) {
+        problem = "cannot install " + target + ": " + systemerror(errno);
         return false;
-    const bool written = copycontent(from.get(), to.get()) && fchmod(to.get(), mode) == 0 && fsync(to.get()) == 0;
-    if (to.close() && written && renameat(target.get(), temporary.c_str(), target.get(), name.c_str()) == 0)
+    }
+    bool done = copycontent(from.get(), to.get()) && fchmod(to.get(), mode) == 0 && fsync(to.get()) == 0;
+    int code = done ? 0 : errno;
+    if (!to.close() && done) {
+        done = false;
+        code = errno;
+    }
+    if (done && renameat(into.get(), temporary.c_str(), into.get(), name.c_str()) != 0) {
+        done = false;
+        code = errno;
+    }
+    if (done)
         return true;
-    unlinkat(target.get(), temporary.c_str(), 0);
+    unlinkat(into.get(), temporary.c_str(), 0);
+    problem = "cannot install " + target + ": " + systemerror(code);
     return false;
 }
 
-bool removefile(const std::string &folder, const std::string &name)
+bool removefile(const std::string &destdir, const std::string &folder, const std::string &name,
+                std::string &problem)
 {
-    return unlink((folder + name).c_str()) == 0;
+    const std::string target = targetpath(destdir, folder, name);
+    std::string why;
+    descriptor from(openfolder(destdir, folder, false, why));
+    if (!from.valid()) {
+        if (errno == ENOENT)
+            return true; // no folder, so no file either
+        problem = "cannot remove " + target + ": " + why;
+        return false;
+    }
+    if (unlinkat(from.get(), name.c_str(), 0) == 0 || errno == ENOENT)
+        return true;
+    problem = "cannot remove " + target + ": " + systemerror(errno);
+    return false;
 }
 
 }

@@ -36,10 +36,10 @@ folders findfolders(const char *destdir)
     if (!executable.empty() && executable.front() == '/' && slash != std::string::npos)
         found.application = executable.substr(0, slash + 1);
 
-    const std::string prefix = destdir ? destdir : "";
-    found.library = prefix + "/usr/local/lib/";
-    found.modules = prefix + "/etc/modules-load.d/";
-    found.rules = prefix + "/etc/udev/rules.d/";
+    found.destdir = destdir ? destdir : "";
+    found.library = "usr/local/lib/";
+    found.modules = "etc/modules-load.d/";
+    found.rules = "etc/udev/rules.d/";
     return found;
 }
 

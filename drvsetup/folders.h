@@ -9,13 +9,15 @@ namespace drvsetup {
 struct folders
 {
     std::string application;  // where drvsetup and the files it installs lie; empty when unknown
+    std::string destdir;      // the folder the targets lie below: DESTDIR, or empty for /
+    // The targets, relative to destdir, each ending with "/".
     std::string library;      // the library goes into the linker's path
     std::string modules;      // modules loaded at boot
     std::string rules;        // udev rules
 };
 
-// Every path ends with "/". The targets are prefixed by destdir when it is
-// not empty, so packaging and tests can install into a staging folder.
+// The targets lie below destdir when it is not empty, so packaging and tests
+// can install into a staging folder.
 folders findfolders(const char *destdir);
 
 }

@@ -2,22 +2,63 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const unsigned char header[8] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
 
+QString systemerror(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
 } // namespace
+
+bool edidfile::openregular(QFile &file, const QString &path, QString *error)
+{
+    // Opening without O_NONBLOCK would wait for ever on a FIFO (or a device
+    // that never answers) before fstat could tell what it is.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = systemerror(errno);
+        return false;
+    }
+    struct stat status {};
+    QString refused;
+    if (::fstat(fd, &status) != 0)
+        refused = systemerror(errno);
+    else if (S_ISDIR(status.st_mode))
+        refused = systemerror(EISDIR);
+    else if (!S_ISREG(status.st_mode))
+        refused = QStringLiteral("not a regular file");
+    if (!refused.isNull()) {
+        ::close(fd);
+        if (error)
+            *error = refused;
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || !file.open(fd, QIODevice::ReadOnly,
+                                                                                     QFileDevice::AutoCloseHandle)) {
+        if (error)
+            *error = systemerror(errno);
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 edidfile::result edidfile::read(const QString &path, unsigned char *out, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    QFile file;
+    if (!openregular(file, path, error))
         return unreadable;
-    }
     // A read error is not a short file: the zeros would hide a broken medium.
     QByteArray data(size, '\0');
     qint64 got = 0;
@@ -34,7 +75,9 @@ edidfile::result edidfile::read(const QString &path, unsigned char *out, QString
     }
     data.truncate(got);
     frombytes(data, out);
-    if (!hasheader(out)) {
+    // The padding must not supply a missing header byte: a 7-byte file of
+    // 00 FF FF FF FF FF FF has no header, whatever the zeros after it say.
+    if (got < qint64(sizeof header) || !hasheader(out)) {
         if (error)
             *error = QStringLiteral("no EDID header (00 FF FF FF FF FF FF 00)");
         return noheader;

@@ -4,10 +4,13 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // The loading rule of raw EDID files (".bin"), shared by the main window and
 // the command-line tool: the first 256 bytes count, a shorter file is padded
 // with zeros, bytes after the 256th are ignored, and the 8-byte EDID header
-// must be present. Nothing else (checksums, size) is checked.
+// must be present (all eight bytes in the file itself). Only a regular file
+// is read. Nothing else (checksums, size) is checked.
 class edidfile
 {
 public:
@@ -18,6 +21,11 @@ public:
         unreadable, // the file cannot be opened or read
         noheader    // the file does not start with 00 FF FF FF FF FF FF 00
     };
+
+    // Opens path for reading only when it is a regular file: a FIFO, a device
+    // or a folder under a ".bin" name is refused at once instead of blocking.
+    // On failure `error`, when given, says why.
+    static bool openregular(QFile &file, const QString &path, QString *error = nullptr);
 
     // Reads `path` into out (256 bytes). On failure `error`, when given, gets
     // the system's reason (unreadable) or a short English text (noheader);

@@ -4,6 +4,7 @@
 #include "edidfile.h"
 #include "exception.h"
 #include "filedialogs.h"
+#include "handover.h"
 #include "reportwriter.h"
 #include "sourceentry.h"
 
@@ -46,10 +47,10 @@ void velquin::open()
     loadfile(path);
 }
 
-void velquin::loadfile(const QString &path)
+bool velquin::loadfile(const QString &path)
 {
     if (path.isNull())
-        return;
+        return false;
     lastdir = QFileInfo(path).absoluteDir();
 
     try {
@@ -78,12 +79,13 @@ void velquin::loadfile(const QString &path)
         sourcebox->setCurrentIndex(sourcebox->count() - 1);
     } catch (exception &) {
         statusbar->showMessage(tr("Einlesen abgebrochen"), 3000);
-        return;
+        return false;
     }
     expandaction->setEnabled(true);
     advancedaction->setEnabled(true);
     saveaction->setEnabled(true);
     statusbar->showMessage(tr("EDID eingelesen"), 3000);
+    return true;
 }
 
 void velquin::save()
@@ -147,16 +149,16 @@ void velquin::save()
 void velquin::receiveMessage(const QString &message)
 {
     activateWindow();
-    QStringList files = message.split(QLatin1Char('?'));
+    QStringList files = decodehandover(message);
     if (files.size() < 2)
         return;
     files.removeFirst(); // the program's own path
 
+    // A ".bin" file that cannot be loaded is as much left out as another
+    // suffix; counting only the suffix would report "EDID eingelesen" for it.
     int rejected = 0;
     for (const QString &file : std::as_const(files)) {
-        if (isbinfile(file))
-            loadfile(QString(file).replace(QLatin1Char('\\'), QLatin1Char('/')));
-        else
+        if (!isbinfile(file) || !loadfile(QString(file).replace(QLatin1Char('\\'), QLatin1Char('/'))))
             ++rejected;
     }
 

@@ -48,8 +48,9 @@ public:
 
     // The start-up routine run by main(); false means the start failed.
     bool initialize();
-    // Loads one raw EDID file into the source list; reports failures itself.
-    void loadfile(const QString &path);
+    // Loads one raw EDID file into the source list; reports failures itself
+    // and answers whether the file became an entry.
+    bool loadfile(const QString &path);
 
     // Centres the dialog's frame over the anchor's frame.
     static void centerdialog(QWidget *anchor, QWidget *dialog);

@@ -90,9 +90,30 @@ bool parse(int argc, char **argv, options &opts)
     return true;
 }
 
+// A file name may hold a newline that would forge a "==> ... <==" line, or
+// other control characters; they are shown escaped, everything else as is.
+QString printable(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        const uint code = c.unicode();
+        if (code == '\n')
+            shown += QLatin1String("\\n");
+        else if (code == '\t')
+            shown += QLatin1String("\\t");
+        else if (code == '\r')
+            shown += QLatin1String("\\r");
+        else if (code < 0x20 || (code >= 0x7F && code < 0xA0))
+            shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 void failed(const QString &what, const QString &reason)
 {
-    std::fprintf(stderr, "edidreport: %s: %s\n", qPrintable(what), qPrintable(reason));
+    std::fprintf(stderr, "edidreport: %s: %s\n", qPrintable(printable(what)), qPrintable(reason));
 }
 
 class reporter
@@ -112,7 +133,7 @@ public:
     void report(const edid &decoder, const QString &title)
     {
         if (headers)
-            output.header(title);
+            output.header(printable(title));
         if (linesonly)
             output.lines(decoder.lines);
         else
@@ -133,9 +154,10 @@ public:
 
     bool packed(const QString &path)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            failed(path, file.errorString());
+        QFile file;
+        QString error;
+        if (!edidfile::openregular(file, path, &error)) {
+            failed(path, error);
             return false;
         }
         // Records are read in blocks; a short last record is padded with zeros
@@ -186,7 +208,7 @@ public:
         }
         bool ok = true;
         constexpr int maximumdisplays = 256;
-        for (int number = 1; number <= maximumdisplays; ++number) {
+        for (int number = 1;; ++number) {
             unsigned char bytes[edidfile::size] = {};
             const lumbra_result read = ReadEDID256(handle, bytes);
             if (read != LUMBRA_OK) {
@@ -201,6 +223,12 @@ public:
             }
             if (EnumGetNext(&handle) != LUMBRA_OK)
                 break;
+            // The window takes no more displays either; the rest is not reported.
+            if (number == maximumdisplays) {
+                failed(QStringLiteral("displays"),
+                       QStringLiteral("more than %1 displays; the rest were left out").arg(maximumdisplays));
+                return false;
+            }
         }
         return ok;
     }

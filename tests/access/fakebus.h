@@ -11,6 +11,9 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+#include <sys/sysmacros.h>
+
 class fakebus : public lumbra::i2ctransport
 {
 public:
@@ -28,11 +31,22 @@ public:
 
     lumbra::i2cstatus answer = lumbra::i2cstatus::ok;
     QMap<QString, QByteArray> memories; // per device: the EDID memory behind 0x50
-    QList<transaction> log;
+    QMap<QString, dev_t> nodes;          // per device: its numbers; without an entry 89:N for .../i2c-N
+    std::function<void()> opened;        // runs once the node is open, before it is checked
+    QList<transaction> log;              // only what was sent
 
-    lumbra::i2cstatus transfer(const std::string &device, lumbra::i2cmessage *messages, std::size_t count) override
+    lumbra::i2cstatus transfer(const std::string &device, const lumbra::nodecheck &isbus,
+                               lumbra::i2cmessage *messages, std::size_t count) override
     {
-        transaction done{QString::fromStdString(device), {}};
+        const QString name = QString::fromStdString(device);
+        if (opened)
+            opened();
+        const dev_t node = nodes.contains(name)
+                               ? nodes.value(name)
+                               : makedev(89, name.mid(name.lastIndexOf(QLatin1String("i2c-")) + 4).toUInt());
+        if (!isbus || !isbus(node))
+            return lumbra::i2cstatus::openfailed;
+        transaction done{name, {}};
         int offset = 0;
         for (std::size_t i = 0; i < count; ++i) {
             lumbra::i2cmessage &part = messages[i];

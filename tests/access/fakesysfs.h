@@ -48,11 +48,20 @@ public:
             write(path + "/edid", edid);
         if (ddc >= 0) {
             const QString adapter = QString("pci0000:00/0000:00:02.0/i2c-%1").arg(ddc);
-            QDir(dir.filePath("sys/devices")).mkpath(adapter);
+            adapterfolder(dir.filePath("sys/devices/" + adapter));
             QFile::link("../../../devices/" + adapter, path + "/ddc");
         }
         for (int child : children)
-            connectors.mkpath(folder + "/i2c-" + QString::number(child));
+            adapterfolder(connectors.filePath(folder + "/i2c-" + QString::number(child)));
+    }
+
+    // An adapter folder i2c-N as the kernel shows it with i2c-dev loaded: its
+    // node's numbers in i2c-dev/i2c-N/dev.
+    static void adapterfolder(const QString &path)
+    {
+        const QString name = QFileInfo(path).fileName();
+        QDir().mkpath(path + "/i2c-dev/" + name);
+        write(path + "/i2c-dev/" + name + "/dev", "89:" + name.mid(4).toLatin1() + "\n");
     }
 
     void setstatus(const QString &folder, const QByteArray &status) const
@@ -61,7 +70,8 @@ public:
     }
     void devnode(const QString &name) const { write(dev() + "/" + name, QByteArray()); }
 
-    // Makes one entry below base: "name/" a folder, "name>target" a symbolic
+    // Makes one entry below base: "name/" a folder (an adapter when it is
+    // named i2c-N), "name>target" a symbolic
     // link (a target starting with @ is made absolute inside the temporary
     // folder), anything else an empty file.
     void make(const QString &base, const QString &spec) const
@@ -75,6 +85,8 @@ public:
                 qFatal("cannot link %s", qPrintable(spec));
         } else if (spec.endsWith('/')) {
             QDir(base).mkpath(spec);
+            if (QFileInfo(spec.chopped(1)).fileName().startsWith("i2c-"))
+                adapterfolder(base + "/" + spec.chopped(1));
         } else {
             QDir(base).mkpath(QFileInfo(base + "/" + spec).path());
             write(base + "/" + spec, QByteArray());

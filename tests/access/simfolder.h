@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <unistd.h>
+
 class simfolder
 {
 public:
@@ -43,6 +46,42 @@ private:
     }
 
     QTemporaryDir dir;
+};
+
+// Collects what is written to standard error while it lives (the library
+// names bad files there).
+class stderrcapture
+{
+public:
+    stderrcapture()
+    {
+        std::fflush(stderr);
+        saved = dup(2);
+        if (!file || saved < 0 || dup2(fileno(file), 2) < 0)
+            qFatal("cannot capture standard error");
+    }
+    ~stderrcapture()
+    {
+        std::fflush(stderr);
+        dup2(saved, 2);
+        close(saved);
+        std::fclose(file);
+    }
+    stderrcapture(const stderrcapture &) = delete;
+    stderrcapture &operator=(const stderrcapture &) = delete;
+
+    QByteArray text() const
+    {
+        std::fflush(stderr);
+        QFile in;
+        if (!in.open(dup(fileno(file)), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) || !in.seek(0))
+            return QByteArray();
+        return in.readAll();
+    }
+
+private:
+    std::FILE *file = std::tmpfile();
+    int saved = -1;
 };
 
 // ReadEDID256 into a buffer that starts as 0xAA, so that untouched bytes show.

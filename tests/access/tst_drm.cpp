@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <sys/sysmacros.h>
 
 using lumbra::i2cstatus;
 Q_DECLARE_METATYPE(lumbra::i2cstatus)
@@ -53,6 +54,8 @@ private slots:
     void onlythelinkedbus();
     void readafterwrite_data();
     void readafterwrite();
+    void onlythebusnode_data();
+    void onlythebusnode();
     void badinputtouchesnothing();
     void driver_data();
     void driver();
@@ -439,6 +442,64 @@ void tst_drm::readafterwrite()
     QCOMPARE(tree.bus->log.last().device, tree.device(3));
 }
 
+void tst_drm::onlythebusnode_data()
+{
+    QTest::addColumn<QString>("change"); // what differs from a bus whose node sysfs names
+    QTest::addColumn<bool>("sent");
+
+    QTest::newRow("the node sysfs names") << "" << true;
+    QTest::newRow("sysfs names another node") << "other numbers" << false;
+    QTest::newRow("i2c-dev gives the bus no node") << "no numbers" << false;
+    QTest::newRow("/dev/null's numbers under the bus name") << "null" << false;
+    QTest::newRow("bus number reused once resolved") << "reused" << false;
+}
+
+// The node opened under the bus's name must be the i2c-dev node that sysfs
+// gives for the adapter the connector's ddc link resolves to, checked after
+// opening; otherwise nothing is sent and a read takes the kernel's copy.
+void tst_drm::onlythebusnode()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, sent);
+
+    fakesysfs tree;
+    tree.connector("card0-HDMI-A-1", "connected", marked(1), 3);
+    tree.devnode("i2c-3");
+    tree.bus->memories[tree.device(3)] = marked(0x55);
+    const QString numbers = tree.root() + "/sys/devices/pci0000:00/0000:00:02.0/i2c-3/i2c-dev/i2c-3/dev";
+    if (change == "other numbers") {
+        QFile file(numbers);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("89:4\n");
+    } else if (change == "no numbers") {
+        QVERIFY(QFile::remove(numbers));
+    } else if (change == "null") {
+        tree.bus->nodes[tree.device(3)] = makedev(1, 3);
+    } else if (change == "reused") {
+        // Every time between resolving and opening, the adapters change
+        // places: the node opened is no longer the connector's bus.
+        tree.make(tree.root(), "sys/devices/pci0000:00/0000:00:02.0/i2c-5/");
+        const QString link = tree.sys() + "/card0-HDMI-A-1/ddc";
+        tree.bus->opened = [link]() {
+            const QString target = QFile::symLinkTarget(link);
+            QFile::remove(link);
+            QFile::link(target.endsWith("i2c-3") ? "../../../devices/pci0000:00/0000:00:02.0/i2c-5"
+                                                 : "../../../devices/pci0000:00/0000:00:02.0/i2c-3",
+                        link);
+        };
+    }
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    QCOMPARE(firsthandle(), 1u);
+
+    const QByteArray page = QByteArray::fromHex("10a1a2a3a4a5a6a7a8");
+    QCOMPARE(WriteI2CBuf(1, 0x50, reinterpret_cast<const uint8_t *>(page.constData()), 9, 0),
+             sent ? uint(LUMBRA_OK) : uint(LUMBRA_DRIVER_OPEN_FAILED));
+    QByteArray bytes;
+    QCOMPARE(readedid(1, bytes), uint(LUMBRA_OK));
+    QCOMPARE(int(bytes[0]), sent ? 0x55 : 1);
+    QCOMPARE(tree.bus->log.size(), sent ? 2 : 0);
+}
+
 void tst_drm::badinputtouchesnothing()
 {
     fakesysfs tree;
@@ -499,16 +560,23 @@ void tst_drm::realtransportclassifies()
     message.address = 0x50;
     message.data = &offset;
     message.length = 1;
-    QCOMPARE(transport.transfer(dir.filePath("i2c-9").toStdString(), &message, 1), i2cstatus::nodevice);
+    int asked = 0;
+    const lumbra::nodecheck anynode = [&asked](dev_t) {
+        ++asked;
+        return true;
+    };
+    QCOMPARE(transport.transfer(dir.filePath("i2c-9").toStdString(), anynode, &message, 1), i2cstatus::nodevice);
 
     // A plain file opens and locks, but is no device node: nothing is sent to it.
     QFile plain(dir.filePath("i2c-4"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    QCOMPARE(transport.transfer(plain.fileName().toStdString(), &message, 1), i2cstatus::openfailed);
+    QCOMPARE(transport.transfer(plain.fileName().toStdString(), anynode, &message, 1), i2cstatus::openfailed);
 
-    // A character device that is no I2C adapter refuses the transfer.
-    QCOMPARE(transport.transfer("/dev/null", &message, 1), i2cstatus::transferfailed);
+    // A character device that is no i2c-dev node gets no ioctl either, even
+    // when the caller would take any node.
+    QCOMPARE(transport.transfer("/dev/null", anynode, &message, 1), i2cstatus::openfailed);
+    QCOMPARE(asked, 0);
 }
 
 QTEST_APPLESS_MAIN(tst_drm)

@@ -1,12 +1,17 @@
 // The simulated backend through the exported functions: a folder of EEPROM
 // images, the faults of its lumbra-sim.ini, persistence and the driver log.
+#include "../fifo.h"
 #include "lumbra.h"
 #include "simfolder.h"
 
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 
 class tst_simulated : public QObject
 {
@@ -15,14 +20,19 @@ class tst_simulated : public QObject
 private slots:
     void calls_data();
     void calls();
+    void iniisasmallregularfile_data();
+    void iniisasmallregularfile();
+    void largeimagesrefused();
     void enumeratesinnameorder();
     void nextbeforefirst();
+    void cursorsharedbythreads();
     void badinputtouchesnothing();
     void pagewrapthroughwrite();
     void writesliveinmemory();
     void persistwritesthefile();
     void persistkeepsalongertail();
     void failedpersistkeepstheimage();
+    void persistappliesthepageinplace();
     void ignoredwritesdifferonreadback();
     void manydisplays();
     void missingfolder();
@@ -186,6 +196,90 @@ void tst_simulated::calls()
     }
 }
 
+void tst_simulated::iniisasmallregularfile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<uint>("expected");
+    QTest::addColumn<QByteArray>("message"); // what standard error says after the ini's path, or empty
+
+    const uint bad = LUMBRA_BAD_INSTRUCTION;
+    const uint fromini = LUMBRA_DRIVER_NOT_AVAILABLE; // the ini sets init=0x60000001
+    QTest::newRow("no ini") << "none" << uint(LUMBRA_OK) << QByteArray();
+    QTest::newRow("byte-order mark") << "bom" << fromini << QByteArray();
+    QTest::newRow("64 KiB") << "limit" << fromini << QByteArray();
+    QTest::newRow("one byte more") << "over" << bad << QByteArray(": larger than 64 KiB");
+    QTest::newRow("FIFO") << "fifo" << bad << QByteArray(": not a regular file");
+    QTest::newRow("link to /dev/zero") << "zero" << bad << QByteArray(": not a regular file");
+    QTest::newRow("folder") << "folder" << bad << QByteArray(": not a regular file");
+    QTest::newRow("link loop") << "loop" << bad << QByteArray(": Too many levels of symbolic links");
+    QTest::newRow("link to nothing") << "dangling" << bad << QByteArray(": No such file or directory");
+}
+
+// Only a regular file below 64 KiB is read as the ini; anything else under its
+// name is a mistake that is named, never "no faults" and never a hang.
+void tst_simulated::iniisasmallregularfile()
+{
+    QFETCH(QString, kind);
+    QFETCH(uint, expected);
+    QFETCH(QByteArray, message);
+
+    simfolder folder;
+    folder.add("a.bin", simfolder::image(1));
+    const QString ini = folder.path() + "/lumbra-sim.ini";
+    const QByteArray setting = "init=0x60000001\n";
+    std::unique_ptr<fifo> pipe;
+    if (kind == "bom") {
+        folder.ini("\xEF\xBB\xBF" + setting);
+    } else if (kind == "limit" || kind == "over") {
+        QByteArray text = "; " + QByteArray(64 * 1024 - 3 - setting.size(), 'x') + "\n" + setting;
+        folder.ini(kind == "over" ? text + "\n" : text);
+    } else if (kind == "fifo") {
+        pipe = std::make_unique<fifo>(ini);
+    } else if (kind == "zero") {
+        QVERIFY(QFile::link("/dev/zero", ini));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(folder.path()).mkdir("lumbra-sim.ini"));
+    } else if (kind == "loop") {
+        QVERIFY(QFile::link(ini, ini));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(folder.path() + "/gone.ini", ini));
+    }
+
+    stderrcapture errors;
+    QCOMPARE(InitLumbra(), expected);
+    QCOMPARE(errors.text(), message.isEmpty() ? QByteArray() : "lumbra: " + QFile::encodeName(ini) + message + "\n");
+}
+
+// An image is 256 bytes; one beyond 64 KiB (a sparse giant, say) is named
+// once and is no display.
+void tst_simulated::largeimagesrefused()
+{
+    simfolder folder;
+    folder.add("a.bin", simfolder::image(1));
+    folder.add("b.bin", simfolder::image(2, 64 * 1024));
+    folder.add("c.bin", QByteArray());
+    QVERIFY(QFile::resize(folder.path() + "/c.bin", qint64(1) << 30));
+    folder.ini("persist=true");
+
+    stderrcapture errors;
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    QList<QByteArray> seen;
+    for (int round = 0; round < 2; ++round) { // the folder is read again by every enumeration
+        seen.clear();
+        lumbra_handle handle = 0;
+        for (lumbra_result result = EnumGetFirst(&handle); result == LUMBRA_OK; result = EnumGetNext(&handle)) {
+            QByteArray bytes;
+            QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+            seen << bytes;
+        }
+    }
+    QCOMPARE(seen, (QList<QByteArray>{simfolder::image(1), simfolder::image(2)}));
+    QCOMPARE(errors.text(), "lumbra: " + QFile::encodeName(folder.path())
+                                + "/c.bin: larger than 64 KiB; not taken as a display\n");
+    QCOMPARE(writepage(2, 8, "12345678"), uint(LUMBRA_OK));
+    QCOMPARE(folder.file("b.bin").mid(8, 8), QByteArray("12345678"));
+}
+
 void tst_simulated::enumeratesinnameorder()
 {
     simfolder folder;
@@ -232,6 +326,27 @@ void tst_simulated::nextbeforefirst()
     QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
     QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_NO_MORE_DEVICES));
     QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_NO_MORE_DEVICES));
+}
+
+// One enumeration for the whole process: another thread walks on from where
+// this one is, and its EnumGetFirst starts it again for everyone.
+void tst_simulated::cursorsharedbythreads()
+{
+    simfolder folder;
+    for (int i = 1; i <= 3; ++i)
+        folder.add(QString("%1.bin").arg(i), simfolder::image(i));
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+
+    lumbra_handle other = 0;
+    std::thread([&other] { EnumGetNext(&other); }).join();
+    QCOMPARE(other, 2u);
+    QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_OK));
+    QCOMPARE(handle, 3u);
+    std::thread([&other] { EnumGetFirst(&other); }).join();
+    QCOMPARE(EnumGetNext(&handle), uint(LUMBRA_OK));
+    QCOMPARE(handle, 2u);
 }
 
 void tst_simulated::badinputtouchesnothing()
@@ -374,8 +489,10 @@ void tst_simulated::failedpersistkeepstheimage()
     lumbra_handle handle = 0;
     QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
     {
+        // Nothing may be stored from byte 100 on: the page at 96 is cut after
+        // its fourth byte.
         filesizelimit limit(100);
-        QCOMPARE(writepage(handle, 8, "12345678"), uint(LUMBRA_I2C_WRITE_ERROR));
+        QCOMPARE(writepage(handle, 96, "12345678"), uint(LUMBRA_I2C_WRITE_ERROR));
     }
     QCOMPARE(folder.file("a.bin").toHex(' '), original.toHex(' '));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
@@ -385,12 +502,61 @@ void tst_simulated::failedpersistkeepstheimage()
     QCOMPARE(bytes, original.left(256));
 
     // Once files may grow again the same write is stored whole.
-    QCOMPARE(writepage(handle, 8, "12345678"), uint(LUMBRA_OK));
+    QCOMPARE(writepage(handle, 96, "12345678"), uint(LUMBRA_OK));
     QByteArray expected = original;
-    expected.replace(8, 8, "12345678");
+    expected.replace(96, 8, "12345678");
     QCOMPARE(folder.file("a.bin").toHex(' '), expected.toHex(' '));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"a.bin", "lumbra-sim.ini"}));
+}
+
+// Another process writes other pages of the same image: each write applies
+// only its own page to what the file holds, under the file's lock, in place.
+void tst_simulated::persistappliesthepageinplace()
+{
+    simfolder folder;
+    const QByteArray original = simfolder::image(1, 384);
+    folder.add("a.bin", original);
+    folder.ini("persist=true");
+    const QString image = folder.path() + "/a.bin";
+    const QByteArray name = QFile::encodeName(image);
+    QCOMPARE(::link(name.constData(), QFile::encodeName(folder.path() + "/a.copy").constData()), 0);
+    QCOMPARE(::chown(name.constData(), 12345, 12346), 0);
+    QCOMPARE(::chmod(name.constData(), 0640), 0);
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+
+    // The other process holds the lock and changes page 16 meanwhile.
+    QFile other(image);
+    QVERIFY(other.open(QIODevice::ReadWrite));
+    QCOMPARE(::flock(other.handle(), LOCK_EX), 0);
+    std::atomic<bool> finished{false};
+    std::atomic<lumbra_result> result{LUMBRA_UNKNOWN_ERROR};
+    std::thread writer([&] {
+        result = writepage(handle, 0, "ABCDEFGH");
+        finished = true;
+    });
+    QVERIFY(other.seek(16));
+    QCOMPARE(other.write("otherpg!"), 8);
+    QVERIFY(other.flush());
+    QTest::qWait(100);
+    const bool waited = !finished;
+    ::flock(other.handle(), LOCK_UN);
+    writer.join();
+    QVERIFY2(waited, "the write did not wait for the lock");
+    QCOMPARE(uint(result), uint(LUMBRA_OK));
+
+    QByteArray expected = original;
+    expected.replace(0, 8, "ABCDEFGH");
+    expected.replace(16, 8, "otherpg!");
+    QCOMPARE(folder.file("a.bin").toHex(' '), expected.toHex(' '));
+    QCOMPARE(folder.file("a.copy").toHex(' '), expected.toHex(' ')); // still the same file
+    struct stat info {};
+    QCOMPARE(::stat(name.constData(), &info), 0);
+    QCOMPARE(info.st_uid, uid_t(12345));
+    QCOMPARE(info.st_gid, gid_t(12346));
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
 }
 
 void tst_simulated::ignoredwritesdifferonreadback()

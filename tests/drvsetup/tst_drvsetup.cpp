@@ -5,6 +5,7 @@
 // everything drvsetup started; each line carries how many of the three
 // installed files were present at that moment.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -61,6 +62,9 @@ struct runoptions
     bool librarypath = true;  // the stand-in library first on LD_LIBRARY_PATH
     QString path;             // PATH; the full set of stand-ins when empty
     QString program;          // what to start; the copy in the application folder when empty
+    // The lines drvsetup must print on stderr, and then exit with 1; none:
+    // silent with 0. "@app", "@dest" and "@root" stand for the test's folders.
+    QStringList errors;
 };
 
 class tst_drvsetup : public QObject
@@ -82,6 +86,8 @@ private slots:
     void programs();
     void linkedtargets();
     void untrustedsources();
+    void targetfolders_data();
+    void targetfolders();
 
 private:
     QString root() const { return dir->path(); }
@@ -98,6 +104,8 @@ private:
     void checkfile(const char *folder, const char *name, filestate state);
     void checkfiles(filestate state);
     void checkfolder(const char *folder, const QStringList &expected);
+    QString placed(QString text) const;
+    QStringList entries(const QString &folder) const;
 
     QByteArray confsource;
     QByteArray rulessource;
@@ -219,9 +227,15 @@ QStringList tst_drvsetup::run(const QStringList &arguments, const runoptions &ho
         qWarning("drvsetup did not finish");
         return {QStringLiteral("(hung)")};
     }
-    const QByteArray output = process.readAllStandardOutput() + process.readAllStandardError();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !output.isEmpty()) {
-        qWarning("drvsetup exited with %d and wrote: %s", process.exitCode(), output.constData());
+    const QByteArray output = process.readAllStandardOutput();
+    const QByteArray errors = process.readAllStandardError();
+    QStringList expected;
+    for (const QString &line : how.errors)
+        expected << placed(line) + QLatin1Char('\n');
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != (expected.isEmpty() ? 0 : 1)
+        || !output.isEmpty() || errors != expected.join(QString()).toLocal8Bit()) {
+        qWarning("drvsetup exited with %d and wrote: %s%s", process.exitCode(), output.constData(),
+                 errors.constData());
         return {QStringLiteral("(failed)")};
     }
     QFile log(logfile());
@@ -272,6 +286,33 @@ void tst_drvsetup::checkfolder(const char *folder, const QStringList &expected)
     QCOMPARE(entries, sorted);
 }
 
+QString tst_drvsetup::placed(QString text) const
+{
+    return text.replace(QLatin1String("@app"), app())
+        .replace(QLatin1String("@dest"), dest())
+        .replace(QLatin1String("@root"), root());
+}
+
+// Files and links below folder, links not followed: "path" for a file,
+// "path -> target" for a link.
+QStringList tst_drvsetup::entries(const QString &folder) const
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString relative = QDir(folder).relativeFilePath(path);
+        if (info.isSymLink())
+            found << relative + QStringLiteral(" -> ") + QFile::symLinkTarget(path).replace(root(), QStringLiteral("@root"));
+        else if (info.isFile())
+            found << relative;
+    }
+    found.sort();
+    return found;
+}
+
 void tst_drvsetup::freshinstall_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -306,6 +347,13 @@ void tst_drvsetup::freshinstall()
     checkfolder(modulesfolder, {QLatin1String(confname)});
     checkfolder(libraryfolder, {QLatin1String(libraryname)});
     checkfolder(rulesfolder, {QLatin1String(rulesname)});
+    // The folders it made are readable by the linker, udev and module loading.
+    for (const char *folder : {"/usr", "/usr/local", "/usr/local/lib", "/etc", "/etc/modules-load.d", "/etc/udev",
+                               "/etc/udev/rules.d"}) {
+        struct stat status;
+        QCOMPARE(stat(QFile::encodeName(dest() + QLatin1String(folder)).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, 0755u);
+    }
 }
 
 void tst_drvsetup::actions_data()
@@ -360,8 +408,9 @@ void tst_drvsetup::library_data()
     QTest::addColumn<bool>("librarypath");
     QTest::addColumn<QStringList>("log");
 
-    // Without the library the other steps still run and the exit code stays 0.
-    QTest::newRow("install, missing") << QStringList() << false << false << registration(2, true);
+    // Without the library the other steps still run; the rule is left out and
+    // the failed copy is named.
+    QTest::newRow("install, missing") << QStringList() << false << false << registration(1, true);
     QTest::newRow("uninstall, missing") << words("-u") << false << false << registration(0, false);
     // Before ldconfig has run, a first install finds the library beside drvsetup.
     QTest::newRow("install, beside drvsetup only") << QStringList() << true << false << fullinstall;
@@ -381,13 +430,18 @@ void tst_drvsetup::library()
         prepareinstalled();
     runoptions how;
     how.librarypath = librarypath;
+    if (!uninstall && !besidedrvsetup)
+        how.errors = QStringList{QStringLiteral("drvsetup: cannot copy @app/liblumbra.so: No such file or directory"),
+                                 QStringLiteral("drvsetup: @dest/etc/udev/rules.d/60-lumbra-i2c.rules left out: "
+                                                "the library is not installed")};
     QCOMPARE(run(arguments, how), log);
     if (uninstall) {
         checkfiles(filestate::removed);
     } else {
+        const filestate library = besidedrvsetup ? filestate::replaced : filestate::removed;
         checkfile(modulesfolder, confname, filestate::replaced);
-        checkfile(rulesfolder, rulesname, filestate::replaced);
-        checkfile(libraryfolder, libraryname, besidedrvsetup ? filestate::replaced : filestate::removed);
+        checkfile(rulesfolder, rulesname, library);
+        checkfile(libraryfolder, libraryname, library);
     }
 }
 
@@ -457,11 +511,105 @@ void tst_drvsetup::untrustedsources()
     QVERIFY(QFile::remove(app() + QLatin1Char('/') + QLatin1String(rulesname)));
     QCOMPARE(mkfifo(QFile::encodeName(app() + QLatin1Char('/') + QLatin1String(rulesname)).constData(), 0600), 0);
 
-    QCOMPARE(run({}), QStringList{QStringLiteral("InstallDriver 0 1 files=1")} + registration(1, true));
+    runoptions how;
+    how.errors = QStringList{QStringLiteral("drvsetup: cannot copy @app/lumbra-i2c.conf: it is a symbolic link"),
+                             QStringLiteral("drvsetup: cannot copy @app/60-lumbra-i2c.rules: not a regular file")};
+    QCOMPARE(run({}, how), QStringList{QStringLiteral("InstallDriver 0 1 files=1")} + registration(1, true));
     checkfile(modulesfolder, confname, filestate::removed);
     checkfile(rulesfolder, rulesname, filestate::removed);
     checkfolder(modulesfolder, {});
     checkfolder(rulesfolder, {});
+}
+
+void tst_drvsetup::targetfolders_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("planted");     // what is made below DESTDIR first
+    QTest::addColumn<QStringList>("errors");  // the lines on stderr (exit 1); none: exit 0
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QStringList>("left");    // what DESTDIR holds afterwards
+
+    const QString conf = QStringLiteral("etc/modules-load.d/lumbra-i2c.conf");
+    const QString rules = QStringLiteral("etc/udev/rules.d/60-lumbra-i2c.rules");
+    const QString library = QStringLiteral("usr/local/lib/liblumbra.so");
+    const QString ruleleftout = QStringLiteral("drvsetup: @dest/etc/udev/rules.d/60-lumbra-i2c.rules left out: the "
+                                               "library is not installed");
+    const QString installed = QStringLiteral("InstallDriver 0 1 files=%1");
+    const QString uninstalled = QStringLiteral("UninstallDriver files=%1");
+
+    // Someone who can write below DESTDIR links a folder elsewhere: nothing
+    // goes there, nothing is removed there.
+    QTest::newRow("usr a link, install")
+        << QStringList() << "usr>elsewhere"
+        << QStringList{QStringLiteral("drvsetup: cannot install @dest/usr/local/lib/liblumbra.so: @dest/usr is a "
+                                      "symbolic link"),
+                       ruleleftout}
+        << QStringList{installed.arg(2)} + registration(2, true)
+        << QStringList{conf, QStringLiteral("usr -> @root/elsewhere")};
+    QTest::newRow("usr a link, uninstall")
+        << words("-u") << "usr>elsewhere|installed"
+        << QStringList{QStringLiteral("drvsetup: cannot remove @dest/usr/local/lib/liblumbra.so: @dest/usr is a "
+                                      "symbolic link")}
+        << QStringList{uninstalled.arg(3)} + registration(1, false)
+        << QStringList{QStringLiteral("usr -> @root/elsewhere")};
+    QTest::newRow("etc/udev a link, install")
+        << QStringList() << "etc/udev>elsewhere"
+        << QStringList{QStringLiteral("drvsetup: cannot install @dest/etc/udev/rules.d/60-lumbra-i2c.rules: "
+                                      "@dest/etc/udev is a symbolic link")}
+        << QStringList{installed.arg(2)} + registration(2, true)
+        << QStringList{conf, QStringLiteral("etc/udev -> @root/elsewhere"), library};
+    // A copy that fails leaves the rule out and says so.
+    QTest::newRow("library folder a file, install")
+        << QStringList() << "usr/local/lib"
+        << QStringList{QStringLiteral("drvsetup: cannot install @dest/usr/local/lib/liblumbra.so: "
+                                      "@dest/usr/local/lib is not a folder"),
+                       ruleleftout}
+        << QStringList{installed.arg(1)} + registration(1, true) << QStringList{conf, QStringLiteral("usr/local/lib")};
+    QTest::newRow("library a folder, uninstall")
+        << words("-u") << "usr/local/lib/liblumbra.so/keep|installed"
+        << QStringList{QStringLiteral("drvsetup: cannot remove @dest/usr/local/lib/liblumbra.so: Is a directory")}
+        << QStringList{uninstalled.arg(3)} + registration(1, false)
+        << QStringList{QStringLiteral("usr/local/lib/liblumbra.so/keep")};
+    QTest::newRow("nothing installed, uninstall")
+        << words("-u") << "" << QStringList() << QStringList{uninstalled.arg(0)} + registration(0, false)
+        << QStringList();
+}
+
+void tst_drvsetup::targetfolders()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, planted);
+    QFETCH(QStringList, errors);
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, left);
+
+    // Outside DESTDIR: a folder holding a library of its own.
+    const QString elsewhere = root() + QStringLiteral("/elsewhere");
+    writefile(elsewhere + QStringLiteral("/local/lib/liblumbra.so"), "precious");
+    const QStringList before = entries(elsewhere);
+
+    QVERIFY(QDir().mkpath(dest()));
+    for (const QString &spec : planted.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        if (spec == QLatin1String("installed")) {
+            writefile(target(modulesfolder, confname), "old conf");
+            writefile(target(rulesfolder, rulesname), "old rules");
+        } else if (spec.contains(QLatin1Char('>'))) {
+            const QString link = dest() + QLatin1Char('/') + spec.section(QLatin1Char('>'), 0, 0);
+            QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
+            QVERIFY(QFile::link(root() + QLatin1Char('/') + spec.section(QLatin1Char('>'), 1), link));
+        } else {
+            writefile(dest() + QLatin1Char('/') + spec, "planted");
+        }
+    }
+
+    runoptions how;
+    how.errors = errors;
+    QCOMPARE(run(arguments, how), log);
+    QCOMPARE(entries(dest()), left);
+    QCOMPARE(entries(elsewhere), before);
+    QFile library(elsewhere + QStringLiteral("/local/lib/liblumbra.so"));
+    QVERIFY(library.open(QIODevice::ReadOnly));
+    QCOMPARE(library.readAll(), QByteArray("precious"));
 }
 
 QTEST_GUILESS_MAIN(tst_drvsetup)

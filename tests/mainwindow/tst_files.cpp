@@ -1,5 +1,7 @@
 // EDID files: loading, the open dialog, saving raw data and the report,
 // messages of a second start, drag and drop.
+#include "../fifo.h"
+#include "handover.h"
 #include "windowfixture.h"
 #include "windowprobe.h"
 
@@ -13,6 +15,7 @@
 #include <QUrl>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 using namespace fixture;
@@ -70,6 +73,7 @@ public:
 private:
     rlimit saved{};
 };
+
 } // namespace
 
 class tst_files : public QObject
@@ -97,6 +101,8 @@ private slots:
     void unwritablefolder();
     void secondstart_data();
     void secondstart();
+    void secondstartnames_data();
+    void secondstartnames();
     void dropsseveralfiles();
     void dragrefusedwhenfirstisnotbin();
 
@@ -149,7 +155,10 @@ void tst_files::refusedfiles_data()
         QTest::addRow("header byte %d", position) << QStringLiteral("bad.bin") << bytes << wrong;
     }
     QTest::newRow("empty file") << QStringLiteral("empty.bin") << QByteArray() << wrong;
+    // The zeros that pad a short file must not complete the header.
+    QTest::newRow("seven header bytes") << QStringLiteral("seven.bin") << good.left(7) << wrong;
     QTest::newRow("directory") << QStringLiteral("folder.bin") << QByteArray("dir") << unreadable;
+    QTest::newRow("FIFO") << QStringLiteral("pipe.bin") << QByteArray("fifo") << unreadable;
     QTest::newRow("missing file") << QStringLiteral("missing.bin") << QByteArray("none") << unreadable;
 }
 
@@ -161,8 +170,11 @@ void tst_files::refusedfiles()
 
     const QString file = path(name);
     QFile::remove(file);
+    std::unique_ptr<fifo> pipe;
     if (content == "dir")
         QVERIFY(QDir(folderpath()).mkpath(name));
+    else if (content == "fifo")
+        pipe = std::make_unique<fifo>(file);
     else if (content != "none")
         writefile(file, content);
 
@@ -377,29 +389,39 @@ void tst_files::secondstart_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<int>("loaded");
+    QTest::addColumn<int>("boxes");
     QTest::addColumn<QString>("message");
 
     const QString many = QStringLiteral("Mehrere Dateien konnten nicht geöffnet werden (nur .bin Dateien lesbar).");
+    const QString one = QStringLiteral("Eine Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar).");
+    const QString only = QStringLiteral("Die Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar).");
     QTest::newRow("a.bin b.txt c.TXT") << QStringList{QStringLiteral("a.bin"), QStringLiteral("b.txt"),
                                                        QStringLiteral("c.TXT")}
-                                       << 1 << many;
-    QTest::newRow("b.txt alone") << QStringList{QStringLiteral("b.txt")} << 0
-                                 << QStringLiteral("Die Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar).");
-    QTest::newRow("a.bin b.txt") << QStringList{QStringLiteral("a.bin"), QStringLiteral("b.txt")} << 1
-                                 << QStringLiteral("Eine Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar).");
-    QTest::newRow("a.bin A.BIN") << QStringList{QStringLiteral("a.bin"), QStringLiteral("A.BIN")} << 2
+                                       << 1 << 0 << many;
+    QTest::newRow("b.txt alone") << QStringList{QStringLiteral("b.txt")} << 0 << 0 << only;
+    QTest::newRow("a.bin b.txt") << QStringList{QStringLiteral("a.bin"), QStringLiteral("b.txt")} << 1 << 0 << one;
+    QTest::newRow("a.bin A.BIN") << QStringList{QStringLiteral("a.bin"), QStringLiteral("A.BIN")} << 2 << 0
                                  << QStringLiteral("EDID eingelesen");
-    QTest::newRow("program path alone") << QStringList() << 0 << QString();
+    QTest::newRow("program path alone") << QStringList() << 0 << 0 << QString();
+    // A ".bin" that fails to load is left out as much as another suffix.
+    QTest::newRow("missing.bin alone") << QStringList{QStringLiteral("missing.bin")} << 0 << 1 << only;
+    QTest::newRow("a.bin noheader.bin") << QStringList{QStringLiteral("a.bin"), QStringLiteral("noheader.bin")} << 1
+                                        << 1 << one;
+    QTest::newRow("missing.bin noheader.bin b.txt")
+        << QStringList{QStringLiteral("missing.bin"), QStringLiteral("noheader.bin"), QStringLiteral("b.txt")} << 0
+        << 2 << many;
 }
 
 void tst_files::secondstart()
 {
     QFETCH(QStringList, files);
     QFETCH(int, loaded);
+    QFETCH(int, boxes);
     QFETCH(QString, message);
 
     writefile(path(QStringLiteral("a.bin")), edidbytes(withextension));
     writefile(path(QStringLiteral("A.BIN")), edidbytes(baseonly));
+    writefile(path(QStringLiteral("noheader.bin")), QByteArray(256, '\xFF'));
     QStringList parts{QStringLiteral("/usr/bin/Velquin")};
     for (const QString &file : std::as_const(files))
         parts.append(path(file));
@@ -408,9 +430,49 @@ void tst_files::secondstart()
     windowprobe probe(window);
     probe.receivemessage(parts.join(QLatin1Char('?')));
 
-    QVERIFY(box.boxes.isEmpty());
+    QCOMPARE(box.boxes.size(), boxes);
     QCOMPARE(probe.sourcebox()->count(), loaded);
     QCOMPARE(probe.statusbar()->currentMessage(), message);
+}
+
+void tst_files::secondstartnames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QStringLiteral("x.bin");
+    QTest::newRow("question mark") << QStringLiteral("w?x.bin");
+    QTest::newRow("blank") << QStringLiteral("two words.bin");
+    QTest::newRow("newline") << QStringLiteral("line\nbreak.bin");
+    QTest::newRow("not ASCII") << QStringLiteral("Größe-éà.bin");
+    QTest::newRow("percent sign") << QStringLiteral("100%41.bin");
+}
+
+// The later start was started in another folder than the running copy and
+// names its file relative to that folder; the name may hold any character.
+void tst_files::secondstartnames()
+{
+    QFETCH(QString, name);
+
+    QVERIFY(QDir(folderpath()).mkpath(QStringLiteral("later")));
+    QVERIFY(QDir(folderpath()).mkpath(QStringLiteral("running")));
+    writefile(path(QStringLiteral("later/") + name), edidbytes(withextension));
+    writefile(path(QStringLiteral("running/") + name), edidbytes(baseonly)); // must not be taken
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(path(QStringLiteral("running"))));
+
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    const QString message = encodehandover({"/usr/bin/Velquin", QFile::encodeName(name), "notes.txt"},
+                                           QFile::encodeName(path(QStringLiteral("later"))));
+    probe.receivemessage(message);
+    QVERIFY(QDir::setCurrent(previous));
+
+    QVERIFY(box.boxes.isEmpty());
+    QCOMPARE(probe.sourcebox()->count(), 1);
+    QCOMPARE(probe.sources().at(0)->name, name);
+    QCOMPARE(entrybytes(probe, 0), edidbytes(withextension));
+    QCOMPARE(probe.lastdir(), path(QStringLiteral("later")));
+    QCOMPARE(probe.statusbar()->currentMessage(),
+             QStringLiteral("Eine Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar)."));
 }
 
 void tst_files::dropsseveralfiles()

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,6 +99,8 @@ private slots:
     void textreportbytes_data();
     void textreportbytes();
     void displays();
+    void controlcharactersintitles();
+    void displaysstopat256();
 
 private:
     QTemporaryDir temp;
@@ -156,13 +159,15 @@ void tst_edidreport::shortfile()
 
 void tst_edidreport::unreadablefiles_data()
 {
-    QTest::addColumn<QByteArray>("content"); // empty: the file does not exist
+    QTest::addColumn<QByteArray>("content"); // null: the file does not exist; "<fifo>": a FIFO
     QTest::addColumn<QByteArray>("reason");
     QTest::newRow("missing") << QByteArray() << QByteArray("No such file");
     QTest::newRow("empty") << QByteArray("") << QByteArray("no EDID header");
     QTest::newRow("header differs at 7") << QByteArray::fromHex("00FFFFFFFFFFFF01") + QByteArray(248, 0)
                                          << QByteArray("no EDID header");
     QTest::newRow("text") << QByteArray("not an EDID at all\n") << QByteArray("no EDID header");
+    QTest::newRow("seven header bytes") << QByteArray::fromHex("00FFFFFFFFFFFF") << QByteArray("no EDID header");
+    QTest::newRow("FIFO") << QByteArray("<fifo>") << QByteArray("not a regular file");
 }
 
 void tst_edidreport::unreadablefiles()
@@ -171,7 +176,9 @@ void tst_edidreport::unreadablefiles()
     QFETCH(QByteArray, reason);
     QVERIFY(temp.isValid());
     const QString bad = temp.filePath(QStringLiteral("bad-%1.bin").arg(QTest::currentDataTag()));
-    if (!content.isNull())
+    if (content == "<fifo>")
+        QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+    else if (!content.isNull())
         QVERIFY(writefile(bad, content));
     const QString good = corpus + QStringLiteral("real/analog-acer-acr0019-0c20e1.bin");
 
@@ -211,6 +218,14 @@ void tst_edidreport::packed()
     QCOMPARE(missing.exitcode, 1);
     QVERIFY(missing.out.isEmpty());
     QVERIFY(missing.err.contains("none.bin"));
+
+    // A FIFO never ends: it is refused at once instead of read.
+    const QString pipe = temp.filePath(QStringLiteral("pipe.bin"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const result fifo = run({QStringLiteral("--packed"), pipe});
+    QCOMPARE(fifo.exitcode, 1);
+    QVERIFY(fifo.out.isEmpty());
+    QCOMPARE(fifo.err, "edidreport: " + pipe.toLocal8Bit() + ": not a regular file\n");
 }
 
 void tst_edidreport::usage_data()
@@ -334,6 +349,47 @@ void tst_edidreport::displays()
         want += headerline(QStringLiteral("display %1: %2").arg(QString::number(number++), name)) + expected(b);
     }
     QCOMPARE(r.out, want);
+}
+
+// A name holding a newline must not forge a header line of its own.
+void tst_edidreport::controlcharactersintitles()
+{
+    QVERIFY(temp.isValid());
+    const QString sample = QStringLiteral(VELQUIN_SOURCE_DIR "/samples/displays/01-dell-u3011-del4065.bin");
+    const QString forged = temp.filePath(QStringLiteral("a\n==> forged <==\n\t\x1b[2J.bin"));
+    QVERIFY(QFile::copy(sample, forged));
+    const QString shown = temp.filePath(QStringLiteral("a\\n==> forged <==\\n\\t\\x1b[2J.bin"));
+
+    const result r = run({sample, forged});
+    QCOMPARE(r.exitcode, 0);
+    QCOMPARE(r.out, headerline(sample) + expected(load(sample)) + "\n" + headerline(shown) + expected(load(sample)));
+
+    // The message about a file that cannot be read names it the same way.
+    QVERIFY(QFile::resize(forged, 3));
+    const result refused = run({forged});
+    QCOMPARE(refused.exitcode, 1);
+    QCOMPARE(refused.err, "edidreport: " + shown.toLocal8Bit() + ": no EDID header (00 FF FF FF FF FF FF 00)\n");
+}
+
+// As in the window, 256 displays are the most that are reported; the rest
+// are named as left out, and the status says not all were reported.
+void tst_edidreport::displaysstopat256()
+{
+    QVERIFY(temp.isValid());
+    const QString folder = temp.filePath(QStringLiteral("many"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString sample = QStringLiteral(VELQUIN_SOURCE_DIR "/samples/displays/02-samsung-syncmaster-sam05cd.bin");
+    for (int i = 1; i <= 257; ++i)
+        QVERIFY(QFile::copy(sample, folder + QStringLiteral("/%1.bin").arg(i, 3, 10, QLatin1Char('0'))));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUMBRA_SIMULATION"), folder);
+    const result r = run({QStringLiteral("--displays")}, environment);
+    QCOMPARE(r.exitcode, 1);
+    QCOMPARE(r.err, QByteArray("edidreport: displays: more than 256 displays; the rest were left out\n"));
+    QVERIFY(r.out.contains("\n==> display 256: "));
+    QVERIFY(!r.out.contains("==> display 257: "));
+    QVERIFY(r.out.endsWith(expected(load(sample))));
 }
 
 QTEST_GUILESS_MAIN(tst_edidreport)
