@@ -53,6 +53,9 @@ SingleApplication::SingleApplication(int &argc, char **argv, const QString &key)
 {
     registerimages();
     setWindowIcon(applicationicon());
+    // The desktop finds the menu entry, and with it the name and icon of the
+    // windows, by this name (the Wayland app id).
+    setDesktopFileName(QStringLiteral(VELQUIN_APP_ID));
 
     // The segment of a copy that was killed outlives it. The lock file tells
     // whether a copy really runs: the kernel drops its lock with the process.

@@ -1,0 +1,58 @@
+# The Debian package, built by scripts/package with CPack. Besides what
+# "cmake --install" puts into the prefix, the package installs display access
+# the Debian way: the udev rule and the module list below /usr/lib, and
+# maintainer scripts that make the group i2c and tell udev. drvsetup and its
+# set stay in the package for the record, but the package never runs it.
+option(VELQUIN_DEBIAN_PACKAGE "Also install the files only the Debian package carries" OFF)
+set(VELQUIN_MAINTAINER "Velquin Writer developers <velquin@velquin.invalid>" CACHE STRING
+  "Name and address of whoever answers for the Debian package")
+
+set(debian_source ${CMAKE_CURRENT_LIST_DIR}/debian)
+set(debian_build ${CMAKE_BINARY_DIR}/packaging)
+
+if(VELQUIN_DEBIAN_PACKAGE)
+  # The same files drvsetup installs into /etc, under the same names, so a
+  # copy an administrator made there still wins over the package's.
+  install(FILES ${CMAKE_SOURCE_DIR}/drvsetup/60-lumbra-i2c.rules DESTINATION lib/udev/rules.d)
+  install(FILES ${CMAKE_SOURCE_DIR}/drvsetup/lumbra-i2c.conf DESTINATION lib/modules-load.d)
+
+  configure_file(${debian_source}/changelog.in ${debian_build}/changelog @ONLY)
+  find_program(GZIP_PROGRAM gzip REQUIRED)
+  add_custom_command(OUTPUT ${debian_build}/changelog.gz
+    COMMAND ${GZIP_PROGRAM} -9 -n -c ${debian_build}/changelog > ${debian_build}/changelog.gz
+    DEPENDS ${debian_build}/changelog
+    VERBATIM)
+  add_custom_target(debianchangelog ALL DEPENDS ${debian_build}/changelog.gz)
+  install(FILES ${debian_source}/copyright ${debian_build}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velquin)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velquin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VELQUIN_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+if(NOT VELQUIN_PROJECT_URL MATCHES "\\.invalid")
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELQUIN_PROJECT_URL})
+endif()
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "read, decode, adapt and write the EDID of displays
+Velquin Writer reads the EDID (Extended Display Identification Data) of every
+connected display, shows it decoded as a tree of named fields and as its 256
+raw bytes, loads and saves raw EDID files and text reports, adapts an EDID to
+a video extender and writes it into a display's EEPROM over DDC/I2C.
+.
+The package also contains edidreport, which prints the decoded report on the
+command line, and sets up display access: the i2c-dev module, and a udev rule
+that lets the members of the group i2c use the I2C buses.")
+# The libraries' packages come from the binaries; the window needs Qt's
+# platform plugins, and the maintainer scripts need addgroup.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS /usr/${VELQUIN_PROGRAM_DIR})
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "adduser, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${debian_source}/postinst ${debian_source}/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
