@@ -24,8 +24,8 @@ private slots:
 
 private:
     std::unique_ptr<QProcess> start(const QStringList &arguments = {});
-    // Runs a later start to its end; returns how long it took.
-    qint64 post(const QStringList &arguments);
+    // Runs a later start to its end: it must leave on its own, showing nothing.
+    void post(const QStringList &arguments);
     QString nextline(QProcess &process, int milliseconds);
 
     std::unique_ptr<QTemporaryDir> runtime;
@@ -58,20 +58,14 @@ std::unique_ptr<QProcess> tst_singleapplication::start(const QStringList &argume
     return process;
 }
 
-qint64 tst_singleapplication::post(const QStringList &arguments)
+void tst_singleapplication::post(const QStringList &arguments)
 {
-    QElapsedTimer clock;
-    clock.start();
     const auto later = start(arguments);
     if (!later->waitForFinished(10000))
         later->kill();
-    const qint64 elapsed = clock.elapsed();
-    [&] {
-        QCOMPARE(later->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(later->exitCode(), 0);
-        QCOMPARE(later->readAllStandardOutput(), QByteArray()); // shows nothing
-    }();
-    return elapsed;
+    QCOMPARE(later->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(later->exitCode(), 0);
+    QCOMPARE(later->readAllStandardOutput(), QByteArray()); // shows nothing
 }
 
 QString tst_singleapplication::nextline(QProcess &process, int milliseconds)
@@ -91,10 +85,14 @@ void tst_singleapplication::handsoverandrecovers()
     auto first = start();
     QCOMPARE(nextline(*first, 10000), QStringLiteral("first"));
 
-    // A second start with one argument leaves at once; the running copy gets
-    // the second program's path and the argument within a poll.
-    const qint64 took = post({QStringLiteral("C:\\a\\b.bin")});
-    QVERIFY2(took < 1000, qPrintable(QStringLiteral("the later start took %1 ms").arg(took)));
+    // A second start with one argument leaves without waiting for the running
+    // copy, which is held still meanwhile; the running copy gets the second
+    // program's path and the argument at its next poll.
+    ::kill(pid_t(first->processId()), SIGSTOP);
+    post({QStringLiteral("C:\\a\\b.bin")});
+    ::kill(pid_t(first->processId()), SIGCONT);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(nextline(*first, 2500), probe + QStringLiteral("?C:\\a\\b.bin"));
 
     // Two starts within one poll interval (the running copy held still): only
@@ -104,6 +102,8 @@ void tst_singleapplication::handsoverandrecovers()
     post({QStringLiteral("one.bin")});
     const QString longargument(5000, u'x');
     post({longargument});
+    if (QTest::currentTestFailed())
+        return;
     ::kill(pid_t(first->processId()), SIGCONT);
     QCOMPARE(nextline(*first, 2500), (probe + u'?' + longargument).left(4095));
 
@@ -117,6 +117,8 @@ void tst_singleapplication::handsoverandrecovers()
     auto next = start();
     QCOMPARE(nextline(*next, 10000), QStringLiteral("first"));
     post({QStringLiteral("c.bin"), QStringLiteral("--quit")});
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(nextline(*next, 2500), probe + QStringLiteral("?c.bin?--quit"));
 
     // A copy that ends normally takes its segment with it.
