@@ -90,6 +90,10 @@ private:
     void buildtargetdialog();
     void buildaboutdialog();
     void buildlanguagemenu();
+    void loadlanguage(const QString &code);
+    void retranslate();
+    void readsettings();
+    void writesettings();
 
     void clearsources();
     // Takes ownership of the decoder.
