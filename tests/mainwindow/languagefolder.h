@@ -44,6 +44,10 @@ public:
     {
         languagefiles::setfolder({});
         languagefiles::setsystemlocale({});
+        if (outerconfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", outerconfig);
     }
     languagefolder(const languagefolder &) = delete;
     languagefolder &operator=(const languagefolder &) = delete;
@@ -56,6 +60,8 @@ public:
     QVariant stored(const QString &key) const { return QSettings(configfile(), QSettings::IniFormat).value(key); }
 
 private:
+    const QByteArray outerconfig = qgetenv("XDG_CONFIG_HOME");
+
     void copy(const QString &from, const QString &name)
     {
         if (!QFile::copy(from, languages.filePath(name)))
