@@ -6,19 +6,20 @@ namespace {
 // The four 18-byte descriptor slots of the base block.
 constexpr int descriptorslots[] = {54, 72, 90, 108};
 
-// Display descriptor tags (byte 3 of a slot whose bytes 0-1 are 0).
-enum : unsigned char {
-    tagserial = 0xFF,
-    tagtext = 0xFE,
-    tagrangelimits = 0xFD,
-    tagname = 0xFC,
-    tagcolourpoints = 0xFB,
-    tagstandard = 0xFA,
-    tagcolourmanagement = 0xF9,
-    tagcvtcodes = 0xF8,
-    tagestablished3 = 0xF7,
-    tagdummy = 0x10,
-};
+// Display descriptor tags (byte 3 of a slot whose bytes 0-1 are 0). Plain
+// constants: after an enum with a fixed underlying type lupdate loses the
+// class of the functions below and drops their report lines from the
+// translations.
+constexpr unsigned char tagserial = 0xFF;
+constexpr unsigned char tagtext = 0xFE;
+constexpr unsigned char tagrangelimits = 0xFD;
+constexpr unsigned char tagname = 0xFC;
+constexpr unsigned char tagcolourpoints = 0xFB;
+constexpr unsigned char tagstandard = 0xFA;
+constexpr unsigned char tagcolourmanagement = 0xF9;
+constexpr unsigned char tagcvtcodes = 0xF8;
+constexpr unsigned char tagestablished3 = 0xF7;
+constexpr unsigned char tagdummy = 0x10;
 
 } // namespace
 

@@ -46,6 +46,7 @@ velquin::velquin(splash *splashscreen, const QStringList &arguments)
     buildtargetdialog();
     buildaboutdialog();
     buildlanguagemenu();
+    readsettings();
 }
 
 velquin::~velquin()
@@ -352,16 +353,6 @@ void velquin::buildaboutdialog()
     aboutdialog.setWindowFlags(aboutdialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
-void velquin::buildlanguagemenu()
-{
-    // Translations are not shipped yet: the submenu has no entries and stays
-    // hidden, and the program keeps its German texts.
-    languagegroup = new QActionGroup(languagemenu);
-    languagegroup->setExclusive(true);
-    connect(languagegroup, &QActionGroup::triggered, this, &velquin::changelang);
-    languagemenu->menuAction()->setVisible(!languageactions.isEmpty());
-}
-
 void velquin::centerdialog(QWidget *anchor, QWidget *dialog)
 {
     const QRect outer = anchor->frameGeometry();
@@ -398,11 +389,6 @@ void velquin::enablecustom()
     // The adjustments are not available yet; the check boxes are not wired.
 }
 
-void velquin::changelang(QAction *)
-{
-    // There are no language entries while no translations are shipped.
-}
-
 void velquin::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -428,6 +414,7 @@ void velquin::closeEvent(QCloseEvent *event)
             }
         }
     }
+    writesettings();
     event->accept();
 }
 

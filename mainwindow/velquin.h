@@ -90,7 +90,14 @@ private:
     void buildstatusbar();
     void buildtargetdialog();
     void buildaboutdialog();
+    // Languages (languages.cpp): the menu of the translation files, switching
+    // the translators, and re-setting every text with the decoders rebuilt.
     void buildlanguagemenu();
+    void loadlanguage(const QString &code);
+    void retranslate();
+    // config.ini in the user's configuration folder (settings.cpp).
+    void readsettings();
+    void writesettings();
 
     void clearsources();
     // Takes ownership of the decoder.

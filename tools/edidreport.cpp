@@ -2,12 +2,16 @@
 // connected displays on standard output, as the program's ".txt" save writes it.
 #include "edid.h"
 #include "edidfile.h"
+#include "languagefiles.h"
 #include "lumbra.h"
 #include "reportoutput.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -17,7 +21,7 @@ namespace {
 enum exitstatus { success = 0, failure = 1, usageerror = 2 };
 
 const char usagetext[] =
-    "Usage: edidreport [--lines] [FILE...] [--packed FILE]... [--displays]\n"
+    "Usage: edidreport [--lines] [--language CODE] [FILE...] [--packed FILE]... [--displays]\n"
     "\n"
     "Prints the decoded report of each EDID, exactly as the \".txt\" report is saved.\n"
     "\n"
@@ -28,6 +32,10 @@ const char usagetext[] =
     "  --displays     the connected displays, each under \"==> display N: NAME <==\"\n"
     "  --lines        print the report lines (name, TAB, value, TAB, byte range)\n"
     "                 instead of the text report\n"
+    "  --language CODE\n"
+    "                 report in the language of Velquin_CODE.qm in the folder\n"
+    "                 \"Languages\" beside the tool (de, en); without it the\n"
+    "                 report keeps its English texts\n"
     "  -h, --help     show this text\n"
     "\n"
     "With more than one report, each is preceded by a \"==> ... <==\" line and\n"
@@ -46,6 +54,7 @@ struct options
 {
     bool lines = false;
     bool help = false;
+    QString language; // null: the code's own texts
     QList<source> sources;
 };
 
@@ -78,6 +87,14 @@ bool parse(int argc, char **argv, options &opts)
             opts.sources.append({sourcekind::packed, QString::fromLocal8Bit(argv[++i])});
         } else if (argument.startsWith(QLatin1String("--packed="))) {
             opts.sources.append({sourcekind::packed, argument.mid(9)});
+        } else if (argument == QLatin1String("--language")) {
+            if (i + 1 >= argc) {
+                usageerrortext(QStringLiteral("--language needs a code"));
+                return false;
+            }
+            opts.language = QString::fromLocal8Bit(argv[++i]);
+        } else if (argument.startsWith(QLatin1String("--language="))) {
+            opts.language = argument.mid(11);
         } else {
             usageerrortext(QStringLiteral("unknown option %1").arg(argument));
             return false;
@@ -239,6 +256,36 @@ private:
     const bool headers;
 };
 
+// The folder "Languages" beside the tool, as in the build folder; an installed
+// tool lies in bin/ and finds the program's translations in the program's folder.
+QString languagefolder()
+{
+    const QString beside = languagefiles::folder();
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" VELQUIN_PROGRAM_FROM_TOOL "/Languages");
+}
+
+// Installs the translation of `code` from the language folder. An unknown
+// code is a usage error naming the codes there.
+exitstatus uselanguage(const QString &code, QTranslator &translator)
+{
+    const QString folder = languagefolder();
+    const QStringList codes = languagefiles::codes(folder);
+    if (!codes.contains(code)) {
+        usageerrortext(QStringLiteral("unknown language %1 (found: %2)")
+                           .arg(code, codes.isEmpty() ? QStringLiteral("none") : codes.join(QStringLiteral(", "))));
+        return usageerror;
+    }
+    const QString file = QStringLiteral("Velquin_%1.qm").arg(code);
+    if (!languagefiles::load(translator, folder, file)) {
+        failed(folder + QLatin1Char('/') + file, QStringLiteral("not a readable translation file"));
+        return failure;
+    }
+    QCoreApplication::installTranslator(&translator);
+    return success;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -249,6 +296,16 @@ int main(int argc, char **argv)
     if (opts.help) {
         std::fputs(usagetext, stdout);
         return std::fflush(stdout) == 0 ? success : failure;
+    }
+    // Only a chosen language needs the application object (translators, the
+    // tool's folder); without one the report keeps a stable English format.
+    std::unique_ptr<QCoreApplication> application;
+    QTranslator translator;
+    if (!opts.language.isNull()) {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+        const exitstatus status = uselanguage(opts.language, translator);
+        if (status != success)
+            return status;
     }
 
     // One plain file gets its report alone; everything else gets headers.

@@ -275,8 +275,7 @@ void tst_install::programplace()
 
 void tst_install::germanmenuentry()
 {
-    if (!QFileInfo::exists(programfolder() + QStringLiteral("/Languages/Velquin_de.qm")))
-        QSKIP("no translations built yet");
+    QVERIFY(QFileInfo::exists(programfolder() + QStringLiteral("/Languages/Velquin_de.qm")));
     const QMultiMap<QString, QString> &found = programreport();
     QVERIFY2(reportfailure.isEmpty(), qPrintable(reportfailure));
     // The entry of a language holds its code and, as its label, the language's own name.
@@ -296,6 +295,14 @@ void tst_install::edidreport()
     const result help = run(program, {QStringLiteral("--help")}, installedenvironment());
     QVERIFY2(help.finished && help.exitcode == 0, help.err);
     QVERIFY2(help.out.startsWith("Usage: edidreport"), help.out);
+
+    // From bin/ the tool finds the program's translations in the program's folder.
+    const result german = run(program,
+                              {QStringLiteral("--language"), QStringLiteral("de"),
+                               QStringLiteral(VELQUIN_SOURCE_DIR "/samples/displays/01-dell-u3011-del4065.bin")},
+                              installedenvironment());
+    QVERIFY2(german.finished && german.exitcode == 0, german.err);
+    QVERIFY2(german.out.contains("EDID-Version/Revision"), german.out);
 
     // The loader's own account of where the library comes from (what ldd shows).
     QProcessEnvironment trace = installedenvironment();

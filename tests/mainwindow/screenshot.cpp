@@ -1,10 +1,12 @@
-// Draws the README's screenshot on a real X server (Xvfb): the window with the
+// Draws the README's screenshots on a real X server (Xvfb): the window with the
 // first display selected, the advanced panel open and one field highlighted,
-// then photographs the screen with ImageMagick's import.
+// then photographs the screen with ImageMagick's import. The language follows
+// the system locale (LANG), as when the program starts.
 // Usage: mainwindow_screenshot OUTPUT.png minimum|maximised
 #include "windowprobe.h"
 
 #include "imageresources.h"
+#include "languagefiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,13 +19,14 @@
 #include <cstdio>
 
 namespace {
-QModelIndex findname(const QAbstractItemModel *model, const QString &name, const QModelIndex &parent = {})
+// The first row whose hidden byte range is `range`: found alike in every language.
+QModelIndex findrange(const QAbstractItemModel *model, const QString &range, const QModelIndex &parent = {})
 {
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, 0, parent);
-        if (index.data().toString() == name)
+        if (index.siblingAtColumn(2).data().toString() == range)
             return index;
-        const QModelIndex below = findname(model, name, index);
+        const QModelIndex below = findrange(model, range, index);
         if (below.isValid())
             return below;
     }
@@ -49,6 +52,8 @@ int main(int argc, char **argv)
     }
     const bool maximised = arguments.at(2) == QLatin1String("maximised");
 
+    // The translations the build puts beside the program.
+    languagefiles::setfolder(QStringLiteral(LANGUAGE_DIR));
     velquin window(nullptr, {QStringLiteral("Velquin")});
     windowprobe probe(window);
     if (!window.initialize())
@@ -71,9 +76,10 @@ int main(int argc, char **argv)
         settle();
     }
 
-    // Highlight the ten bytes of the colour characteristics.
+    // Highlight the ten bytes of the colour characteristics (the first of
+    // their rows, red).
     QTreeView *tree = probe.treeview();
-    const QModelIndex field = findname(tree->model(), QStringLiteral("Red"));
+    const QModelIndex field = findrange(tree->model(), QStringLiteral("25,10"));
     if (!field.isValid())
         return 1;
     tree->expand(field.parent());

@@ -37,6 +37,14 @@ public:
     QAction *advancedaction() const { return window.advancedaction; }
     QAction *quitaction() const { return window.quitaction; }
     QPushButton *adjustbutton() const { return window.adjustbutton; }
+    QGroupBox *monitorgroup() const { return window.monitorgroup; }
+    QGroupBox *rawgroup() const { return window.rawgroup; }
+    QGroupBox *optionsgroup() const { return window.optionsgroup; }
+    QGroupBox *targetgroup() const { return window.targetgroup; }
+    QLabel *warninglabel() const { return window.warninglabel; }
+    QPushButton *aboutclose() const { return window.aboutclose; }
+    QCheckBox *removeextension() const { return window.removeextension; }
+    QCheckBox *extenderfit() const { return window.extenderfit; }
     const QList<sourceentry *> &sources() const { return window.sources; }
     const QList<edid *> &decoders() const { return window.decoders; }
     int monitorcount() const { return window.monitorcount; }

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <array>
@@ -101,6 +102,9 @@ private slots:
     void displays();
     void controlcharactersintitles();
     void displaysstopat256();
+    void language_data();
+    void language();
+    void unknownlanguage();
 
 private:
     QTemporaryDir temp;
@@ -235,6 +239,7 @@ void tst_edidreport::usage_data()
     QTest::newRow("unknown option") << QStringList{"--frobnicate", corpus + "real/analog-acer-acr0019-0c20e1.bin"};
     QTest::newRow("packed without file") << QStringList{"--packed"};
     QTest::newRow("lines alone") << QStringList{"--lines"};
+    QTest::newRow("language without code") << QStringList{"--language"};
 }
 
 void tst_edidreport::usage()
@@ -390,6 +395,48 @@ void tst_edidreport::displaysstopat256()
     QVERIFY(r.out.contains("\n==> display 256: "));
     QVERIFY(!r.out.contains("==> display 257: "));
     QVERIFY(r.out.endsWith(expected(load(sample))));
+}
+
+void tst_edidreport::language_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("lines");
+    QTest::newRow("German report") << "de" << false;
+    QTest::newRow("German lines") << "de" << true;
+    // The English file leaves the report lines as they are.
+    QTest::newRow("English report") << "en" << false;
+}
+
+void tst_edidreport::language()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, lines);
+    const QString file = QStringLiteral(VELQUIN_SOURCE_DIR "/tests/edid/golden/hp-hwp0c02-vga.bin");
+    QStringList arguments{QStringLiteral("--language"), code};
+    if (lines)
+        arguments << QStringLiteral("--lines");
+    const result r = run(arguments << file);
+    QCOMPARE(r.exitcode, 0);
+    QVERIFY(r.err.isEmpty());
+
+    // The tool reads the translation from "Languages" beside itself.
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("Velquin_") + code, QStringLiteral(VELQUIN_BINARY_DIR "/Languages")));
+    QCoreApplication::installTranslator(&translator);
+    const QByteArray want = expected(load(file), lines);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(r.out, want);
+    QCOMPARE(r.out.contains("EDID-Version/Revision"), code == QLatin1String("de"));
+    QCOMPARE(r.out == expected(load(file), lines), code == QLatin1String("en"));
+}
+
+void tst_edidreport::unknownlanguage()
+{
+    const result r = run({QStringLiteral("--language=fr"),
+                          QStringLiteral(VELQUIN_SOURCE_DIR "/tests/edid/golden/hp-hwp0c02-vga.bin")});
+    QCOMPARE(r.exitcode, 2);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.err.contains("unknown language fr (found: de, en)"), r.err.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_edidreport)

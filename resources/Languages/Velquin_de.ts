@@ -1,0 +1,1124 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Velquin</name>
+    <message>
+        <source>Language</source>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>edid</name>
+    <message>
+        <source>    Additional Standard Timings</source>
+        <translation>    Zusätzliche Standard-Timings</translation>
+    </message>
+    <message>
+        <source>     Standard Timing %1	%2 (%3)	%4,7</source>
+        <translation>     Standard-Timing %1	%2 (%3)	%4,7</translation>
+    </message>
+    <message>
+        <source>     Standard Timing %1	%2 (%3)	%4,2</source>
+        <translation>     Standard-Timing %1	%2 (%3)	%4,2</translation>
+    </message>
+    <message>
+        <source>supported</source>
+        <translation>unterstützt</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>not active</source>
+        <translation>nicht aktiv</translation>
+    </message>
+    <message>
+        <source> Basic Display Parameters &amp; Features</source>
+        <translation> Grundlegende Anzeigeparameter &amp; Funktionen</translation>
+    </message>
+    <message>
+        <source>  Video Input Definition</source>
+        <translation>  Videoeingang</translation>
+    </message>
+    <message>
+        <source>   Video Signal Interface	%1	20,1</source>
+        <translation>   Videosignal-Schnittstelle	%1	20,1</translation>
+    </message>
+    <message>
+        <source>   DFP 1.x compatible	%1	20,1</source>
+        <translation>   DFP-1.x-kompatibel	%1	20,1</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nicht definiert</translation>
+    </message>
+    <message>
+        <source>   Color Bit Depth	%1	20,1</source>
+        <translation>   Farbtiefe	%1	20,1</translation>
+    </message>
+    <message>
+        <source>   Digital Video Interface Standard	%1	20,1</source>
+        <translation>   Standard der digitalen Schnittstelle	%1	20,1</translation>
+    </message>
+    <message>
+        <source>   Signal Level Standard	%1	20,1</source>
+        <translation>   Signalpegel	%1	20,1</translation>
+    </message>
+    <message>
+        <source>   Video Setup	%1	20,1</source>
+        <translation>   Schwarzabhebung (Setup)	%1	20,1</translation>
+    </message>
+    <message>
+        <source>   Synchronization Types</source>
+        <translation>   Synchronisationsarten</translation>
+    </message>
+    <message>
+        <source>    Separate Horizontal &amp; Vertical Sync Signals	%1	20,1</source>
+        <translation>    Getrennte H- und V-Synchronsignale	%1	20,1</translation>
+    </message>
+    <message>
+        <source>    Composite Sync Signal on Horizontal	%1	20,1</source>
+        <translation>    Composite-Sync auf der H-Sync-Leitung	%1	20,1</translation>
+    </message>
+    <message>
+        <source>    Composite Sync Signal on Green Video	%1	20,1</source>
+        <translation>    Composite-Sync auf Grün (Sync-on-Green)	%1	20,1</translation>
+    </message>
+    <message>
+        <source>   Serration on Vertical Sync	%1	20,1</source>
+        <translation>   Trabanten im V-Sync (Serration)	%1	20,1</translation>
+    </message>
+    <message>
+        <source>  Display Transfer Characteristic (Gamma)	%1	23,1</source>
+        <translation>  Übertragungskennlinie (Gamma)	%1	23,1</translation>
+    </message>
+    <message>
+        <source>  Feature Support</source>
+        <translation>  Unterstützte Funktionen</translation>
+    </message>
+    <message>
+        <source>   Display Power Management</source>
+        <translation>   Energieverwaltung (DPM)</translation>
+    </message>
+    <message>
+        <source>    Standby Mode	%1	24,1</source>
+        <translation>    Standby-Modus	%1	24,1</translation>
+    </message>
+    <message>
+        <source>    Suspend Mode	%1	24,1</source>
+        <translation>    Suspend-Modus	%1	24,1</translation>
+    </message>
+    <message>
+        <source>    Active Off	%1	24,1</source>
+        <translation>    Aktiv-Aus (Active Off)	%1	24,1</translation>
+    </message>
+    <message>
+        <source>   Display Color Information	%1	24,1</source>
+        <translation>   Farbart	%1	24,1</translation>
+    </message>
+    <message>
+        <source>   Other Feature Support</source>
+        <translation>   Weitere Funktionen</translation>
+    </message>
+    <message>
+        <source>    Standard Default Color Space	%1	24,1</source>
+        <translation>    sRGB als Standard-Farbraum	%1	24,1</translation>
+    </message>
+    <message>
+        <source>    Preferred Timing Mode	%1	24,1</source>
+        <translation>    Bevorzugter Timing-Modus	%1	24,1</translation>
+    </message>
+    <message>
+        <source>    Generalized Timing Formula	%1	24,1</source>
+        <translation>    Generalized Timing Formula (GTF)	%1	24,1</translation>
+    </message>
+    <message>
+        <source>    Continuous Frequency	%1	24,1</source>
+        <translation>    Kontinuierlicher Frequenzbereich	%1	24,1</translation>
+    </message>
+    <message>
+        <source>  Audio Data Blocks</source>
+        <translation>  Audio-Datenblöcke</translation>
+    </message>
+    <message>
+        <source>   Block %1</source>
+        <translation>   Block %1</translation>
+    </message>
+    <message>
+        <source>    Maximum Channel Count	%1	%2,1</source>
+        <translation>    Maximale Kanalzahl	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Audio Format	%1	%2,1</source>
+        <translation>    Audioformat	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Supported Sampling Frequencies	%1	%2,1</source>
+        <translation>    Unterstützte Abtastraten	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Supported Audio Qualities	%1	%2,1</source>
+        <translation>    Unterstützte Bittiefen	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Maximum Bit Rate	%1	%2,1</source>
+        <translation>    Maximale Bitrate	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>  Video Data Blocks</source>
+        <translation>  Video-Datenblöcke</translation>
+    </message>
+    <message>
+        <source>   Block %1	%2	%3,1</source>
+        <translation>   Block %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source> (native)</source>
+        <translation> (nativ)</translation>
+    </message>
+    <message>
+        <source>  Vendor Specific Data Blocks</source>
+        <translation>  Herstellerspezifische Datenblöcke</translation>
+    </message>
+    <message>
+        <source>   IEEE Registration Identifier	%1	%2,3</source>
+        <translation>   IEEE-Registrierungsnummer (OUI)	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>  Speaker Allocation Data Block</source>
+        <translation>  Lautsprecherbelegung</translation>
+    </message>
+    <message>
+        <source>   Front Left/Right	%1	%2,3</source>
+        <translation>   Vorne links/rechts	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>   Rear Left/Right	%1	%2,3</source>
+        <translation>   Hinten links/rechts	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>   Front Center	%1	%2,3</source>
+        <translation>   Vorne Mitte	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>   Rear Center	%1	%2,3</source>
+        <translation>   Hinten Mitte	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>   Front Left/Right Center	%1	%2,3</source>
+        <translation>   Vorne halblinks/halbrechts	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>   Rear Left/Right Center	%1	%2,3</source>
+        <translation>   Hinten halblinks/halbrechts	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>   Low Frequency Effect	%1	%2,3</source>
+        <translation>   Tieftoneffekte (LFE)	%1	%2,3</translation>
+    </message>
+    <message>
+        <source> Color Characteristics (xy-Coordinates)</source>
+        <translation> Farbkoordinaten (xy)</translation>
+    </message>
+    <message>
+        <source>  Red	%1 / %2	25,10</source>
+        <translation>  Rot	%1 / %2	25,10</translation>
+    </message>
+    <message>
+        <source>  Green	%1 / %2	25,10</source>
+        <translation>  Grün	%1 / %2	25,10</translation>
+    </message>
+    <message>
+        <source>  Blue	%1 / %2	25,10</source>
+        <translation>  Blau	%1 / %2	25,10</translation>
+    </message>
+    <message>
+        <source>  White	%1 / %2	25,10</source>
+        <translation>  Weißpunkt	%1 / %2	25,10</translation>
+    </message>
+    <message>
+        <source>    Additional Color Point Definition</source>
+        <translation>    Zusätzliche Weißpunkte</translation>
+    </message>
+    <message>
+        <source>     Color Point %1 (xy-White)	%2 / %3	%4,3</source>
+        <translation>     Weißpunkt %1 (xy)	%2 / %3	%4,3</translation>
+    </message>
+    <message>
+        <source>      Gamma	%1	%2,1</source>
+        <translation>      Gamma	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    CVT Timing Codes</source>
+        <translation>    CVT-Timing-Codes</translation>
+    </message>
+    <message>
+        <source>     Addressable Image (H/V)	%1 / %2	%3,2</source>
+        <translation>     Adressierbares Bild (H/V)	%1 / %2	%3,2</translation>
+    </message>
+    <message>
+        <source>     Aspect Ratio	%1	%2,1</source>
+        <translation>     Seitenverhältnis	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Preferred Vertical Rate	%1	%2,1</source>
+        <translation>     Bevorzugte Bildwiederholrate	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     50 Hz with Standard Blanking (CRT Style)	%1	%2,1</source>
+        <translation>     50 Hz mit Standard-Austastung (CRT)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     60 Hz with Standard Blanking (CRT Style)	%1	%2,1</source>
+        <translation>     60 Hz mit Standard-Austastung (CRT)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     75 Hz with Standard Blanking (CRT Style)	%1	%2,1</source>
+        <translation>     75 Hz mit Standard-Austastung (CRT)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     85 Hz with Standard Blanking (CRT Style)	%1	%2,1</source>
+        <translation>     85 Hz mit Standard-Austastung (CRT)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     60 Hz with Reduced Blanking (CVT Standard)	%1	%2,1</source>
+        <translation>     60 Hz mit reduzierter Austastung (CVT-RB)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source> Detailed Descriptor Definitions</source>
+        <translation> Deskriptorblöcke</translation>
+    </message>
+    <message>
+        <source>   Display Descriptor %1</source>
+        <translation>   Display-Deskriptor %1</translation>
+    </message>
+    <message>
+        <source>    Display Color Management (DCM) Data</source>
+        <translation>    Farbmanagement-Daten (DCM)</translation>
+    </message>
+    <message>
+        <source>     Polynomial coefficients	not implemented yet</source>
+        <translation>     Polynomkoeffizienten	noch nicht ausgewertet</translation>
+    </message>
+    <message>
+        <source>    Dummy Descriptor	unused space	%1,18</source>
+        <translation>    Platzhalter-Deskriptor	ungenutzter Bereich	%1,18</translation>
+    </message>
+    <message>
+        <source>    Unspecified	invalid data	%1,18</source>
+        <translation>    Nicht spezifiziert	ungültige Daten	%1,18</translation>
+    </message>
+    <message>
+        <source>    Display Product Serial Number	%1	%2,18</source>
+        <translation>    Seriennummer	%1	%2,18</translation>
+    </message>
+    <message>
+        <source>    Alphanumeric Data String (ASCII)	%1	%2,18</source>
+        <translation>    Alphanumerischer Text (ASCII)	%1	%2,18</translation>
+    </message>
+    <message>
+        <source>    Display Product Name	%1	%2,18</source>
+        <translation>    Produktname	%1	%2,18</translation>
+    </message>
+    <message>
+        <source>    Pixel Clock	%1	%2,2</source>
+        <translation>    Pixeltakt	%1	%2,2</translation>
+    </message>
+    <message>
+        <source>    Addressable Pixel (H/V)	%1 x %2	%3,6</source>
+        <translation>    Aktive Bildpunkte (H/V)	%1 x %2	%3,6</translation>
+    </message>
+    <message>
+        <source>    Blanking Pixel (H/V)	%1 x %2	%3,5</source>
+        <translation>    Austastlücke (H/V)	%1 x %2	%3,5</translation>
+    </message>
+    <message>
+        <source>    Total Pixel (H/V)	%1 x %2	%3,6</source>
+        <translation>    Bildpunkte gesamt (H/V)	%1 x %2	%3,6</translation>
+    </message>
+    <message>
+        <source>    Frequency (H/V)	%1 / %2</source>
+        <translation>    Frequenz (H/V)	%1 / %2</translation>
+    </message>
+    <message>
+        <source>    Front Porch (H/V)	%1 x %2	%3,4</source>
+        <translation>    Vordere Schwarzschulter (H/V)	%1 x %2	%3,4</translation>
+    </message>
+    <message>
+        <source>    Sync Pulse Width	%1 x %2	%3,3</source>
+        <translation>    Sync-Impulsbreite	%1 x %2	%3,3</translation>
+    </message>
+    <message>
+        <source>    Addressable Image	%1 x %2	%3,3</source>
+        <translation>    Adressierbare Bildgröße	%1 x %2	%3,3</translation>
+    </message>
+    <message>
+        <source>    Right/Left Horizontal Border	%1	%2,1</source>
+        <translation>    Rand rechts/links	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Top/Bottom Vertical Border	%1	%2,1</source>
+        <translation>    Rand oben/unten	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Signal Interface Type	%1	%2,1</source>
+        <translation>    Bildaufbau	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Stereo Viewing Support (3D)	%1	%2,1</source>
+        <translation>    Stereo-Darstellung (3D)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Composite Sync Type	%1	%2,1</source>
+        <translation>    Composite-Sync-Art	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Serration	%1	%2,1</source>
+        <translation>    Trabanten (Serration)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Sync Type	%1	%2,1</source>
+        <translation>    Sync-Signal	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Horizontal Sync	%1	%2,1</source>
+        <translation>    H-Sync-Polarität	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Vertical Sync	%1	%2,1</source>
+        <translation>    V-Sync-Polarität	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Digital Sync Type	%1	%2,1</source>
+        <translation>    Digitale Sync-Art	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Pixel Clock	%1	%2,2</source>
+        <translation>   Pixeltakt	%1	%2,2</translation>
+    </message>
+    <message>
+        <source>   Addressable Pixel (H/V)	%1 x %2	%3,6</source>
+        <translation>   Aktive Bildpunkte (H/V)	%1 x %2	%3,6</translation>
+    </message>
+    <message>
+        <source>   Blanking Pixel (H/V)	%1 x %2	%3,5</source>
+        <translation>   Austastlücke (H/V)	%1 x %2	%3,5</translation>
+    </message>
+    <message>
+        <source>   Total Pixel (H/V)	%1 x %2	%3,6</source>
+        <translation>   Bildpunkte gesamt (H/V)	%1 x %2	%3,6</translation>
+    </message>
+    <message>
+        <source>   Frequency (H/V)	%1 / %2</source>
+        <translation>   Frequenz (H/V)	%1 / %2</translation>
+    </message>
+    <message>
+        <source>   Front Porch (H/V)	%1 x %2	%3,4</source>
+        <translation>   Vordere Schwarzschulter (H/V)	%1 x %2	%3,4</translation>
+    </message>
+    <message>
+        <source>   Sync Pulse Width	%1 x %2	%3,3</source>
+        <translation>   Sync-Impulsbreite	%1 x %2	%3,3</translation>
+    </message>
+    <message>
+        <source>   Addressable Image	%1 x %2	%3,3</source>
+        <translation>   Adressierbare Bildgröße	%1 x %2	%3,3</translation>
+    </message>
+    <message>
+        <source>   Right/Left Horizontal Border	%1	%2,1</source>
+        <translation>   Rand rechts/links	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Top/Bottom Vertical Border	%1	%2,1</source>
+        <translation>   Rand oben/unten	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Signal Interface Type	%1	%2,1</source>
+        <translation>   Bildaufbau	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Stereo Viewing Support (3D)	%1	%2,1</source>
+        <translation>   Stereo-Darstellung (3D)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Composite Sync Type	%1	%2,1</source>
+        <translation>   Composite-Sync-Art	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Serration	%1	%2,1</source>
+        <translation>   Trabanten (Serration)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Sync Type	%1	%2,1</source>
+        <translation>   Sync-Signal	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Horizontal Sync	%1	%2,1</source>
+        <translation>   H-Sync-Polarität	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Vertical Sync	%1	%2,1</source>
+        <translation>   V-Sync-Polarität	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Digital Sync Type	%1	%2,1</source>
+        <translation>   Digitale Sync-Art	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>Timing Descriptor %1 (Preferred Timing)</source>
+        <translation>Timing-Deskriptor %1 (bevorzugtes Timing)</translation>
+    </message>
+    <message>
+        <source>Timing Descriptor %1</source>
+        <translation>Timing-Deskriptor %1</translation>
+    </message>
+    <message>
+        <source> Established Timings</source>
+        <translation> Established Timings</translation>
+    </message>
+    <message>
+        <source>  Established Timing I	%1	35,1</source>
+        <translation>  Established Timing I	%1	35,1</translation>
+    </message>
+    <message>
+        <source>  Established Timing II	%1	36,1</source>
+        <translation>  Established Timing II	%1	36,1</translation>
+    </message>
+    <message>
+        <source>  Manufacture&apos;s Reserved Timing	%1	37,1</source>
+        <translation>  Herstellerreserviertes Timing	%1	37,1</translation>
+    </message>
+    <message>
+        <source>    Established Timings III</source>
+        <translation>    Established Timings III</translation>
+    </message>
+    <message>
+        <source>     Timing %1	%2	%3,1</source>
+        <translation>     Timing %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source>Timing Extension</source>
+        <translation>Timing-Erweiterung</translation>
+    </message>
+    <message>
+        <source>CEA 861 Series Extension</source>
+        <translation>CEA-861-Erweiterung</translation>
+    </message>
+    <message>
+        <source>Video Timing Block Extension</source>
+        <translation>Video-Timing-Block-Erweiterung (VTB)</translation>
+    </message>
+    <message>
+        <source>EDID 2.0 Extension</source>
+        <translation>EDID-2.0-Erweiterung</translation>
+    </message>
+    <message>
+        <source>Display Information Extension</source>
+        <translation>Display-Informationserweiterung (DI-EXT)</translation>
+    </message>
+    <message>
+        <source>Localized String Extension</source>
+        <translation>Erweiterung für übersetzte Texte (LS-EXT)</translation>
+    </message>
+    <message>
+        <source>Digital Packet Video Link Extension</source>
+        <translation>DPVL-Erweiterung (Digital Packet Video Link)</translation>
+    </message>
+    <message>
+        <source>Display Transfer Characteristics Extension</source>
+        <translation>Erweiterung für Übertragungskennlinien (DTCDB)</translation>
+    </message>
+    <message>
+        <source>Extension Block Map</source>
+        <translation>Erweiterungsblock-Verzeichnis (Block Map)</translation>
+    </message>
+    <message>
+        <source>Display Manufacturer Definition</source>
+        <translation>Herstellerdefinierte Erweiterung</translation>
+    </message>
+    <message>
+        <source>Unknown Extension</source>
+        <translation>Unbekannte Erweiterung</translation>
+    </message>
+    <message>
+        <source>  Underscan	%1	131,1</source>
+        <translation>  Underscan	%1	131,1</translation>
+    </message>
+    <message>
+        <source>  Basic Audio	%1	131,1</source>
+        <translation>  Basis-Audio	%1	131,1</translation>
+    </message>
+    <message>
+        <source>  YCbCr 4:4:4	%1	131,1</source>
+        <translation>  YCbCr 4:4:4	%1	131,1</translation>
+    </message>
+    <message>
+        <source>  YCbCr 4:2:2	%1	131,1</source>
+        <translation>  YCbCr 4:2:2	%1	131,1</translation>
+    </message>
+    <message>
+        <source>  Total Native Formats	%1	131,1</source>
+        <translation>  Anzahl nativer Formate	%1	131,1</translation>
+    </message>
+    <message>
+        <source> Structure Version/Revision	%1	18,2</source>
+        <translation> EDID-Version/Revision	%1	18,2</translation>
+    </message>
+    <message>
+        <source> Vendor &amp; Product Identification</source>
+        <translation> Hersteller- und Produktkennung</translation>
+    </message>
+    <message>
+        <source>  Manufacturer Name	%1	8,2</source>
+        <translation>  Herstellerkennung	%1	8,2</translation>
+    </message>
+    <message>
+        <source>  Product Code	%1</source>
+        <translation>  Produktcode	%1</translation>
+    </message>
+    <message>
+        <source>  Serial Number	%1</source>
+        <translation>  Seriennummer	%1</translation>
+    </message>
+    <message>
+        <source>  Model Year	%1	17,1</source>
+        <translation>  Modelljahr	%1	17,1</translation>
+    </message>
+    <message>
+        <source>not specified</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>  Week of Manufacture	%1	16,1</source>
+        <translation>  Herstellungswoche	%1	16,1</translation>
+    </message>
+    <message>
+        <source>  Year of Manufacture	%1	17,1</source>
+        <translation>  Herstellungsjahr	%1	17,1</translation>
+    </message>
+    <message>
+        <source>    Display Range Limits</source>
+        <translation>    Grenzwerte des Displays (Range Limits)</translation>
+    </message>
+    <message>
+        <source>     Vertical Rate	%1 - %2	%3,7</source>
+        <translation>     Vertikalfrequenz	%1 - %2	%3,7</translation>
+    </message>
+    <message>
+        <source>     Horizontal Rate	%1 - %2	%3,2</source>
+        <translation>     Horizontalfrequenz	%1 - %2	%3,2</translation>
+    </message>
+    <message>
+        <source>     Maximal Pixel Clock	%1	%2,1</source>
+        <translation>     Maximaler Pixeltakt	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Video Timing Support	%1	%2,8</source>
+        <translation>     Timing-Unterstützung	%1	%2,8</translation>
+    </message>
+    <message>
+        <source>     Start Break Frequency	%1	%2,1</source>
+        <translation>     Knickfrequenz (Start Break)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     C-Value	%1	%2,1</source>
+        <translation>     C-Wert	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     M-Value	%1	%2,2</source>
+        <translation>     M-Wert	%1	%2,2</translation>
+    </message>
+    <message>
+        <source>     K-Value	%1	%2,1</source>
+        <translation>     K-Wert	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     J-Value	%1	%2,1</source>
+        <translation>     J-Wert	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     CVT Standard Version Number	%1	%2,1</source>
+        <translation>     CVT-Version	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Additional Pixel Clock Precision	%1	%2,1</source>
+        <translation>     Feinere Pixeltakt-Angabe	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Maximum Active Pixels per Line	%1	%2,2</source>
+        <translation>     Maximale aktive Bildpunkte pro Zeile	%1	%2,2</translation>
+    </message>
+    <message>
+        <source>     Supported Aspect Ratios</source>
+        <translation>     Unterstützte Seitenverhältnisse</translation>
+    </message>
+    <message>
+        <source>      Aspect Ratio %1	%2	%3,1</source>
+        <translation>      Seitenverhältnis %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source>     Preferred Aspect Ratio	%1	%2,1</source>
+        <translation>     Bevorzugtes Seitenverhältnis	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Standard CVT Blanking	%1	%2,1</source>
+        <translation>     CVT-Standard-Austastung	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Reduced CVT Blanking	%1	%2,1</source>
+        <translation>     Reduzierte CVT-Austastung (RB)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Horizontal Shrink	%1	%2,1</source>
+        <translation>     Horizontale Stauchung	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Horizontal Stretch	%1	%2,1</source>
+        <translation>     Horizontale Streckung	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Vertical Shrink	%1	%2,1</source>
+        <translation>     Vertikale Stauchung	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Vertical Stretch	%1	%2,1</source>
+        <translation>     Vertikale Streckung	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Preferred Vertical Refresh Rate	%1	%2,1</source>
+        <translation>     Bevorzugte Bildwiederholrate	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>  Screen Size</source>
+        <translation>  Bildschirmgröße</translation>
+    </message>
+    <message>
+        <source>   Horizontal Screen Size	%1	21,1</source>
+        <translation>   Bildbreite	%1	21,1</translation>
+    </message>
+    <message>
+        <source>   Vertical Screen Size	%1	22,1</source>
+        <translation>   Bildhöhe	%1	22,1</translation>
+    </message>
+    <message>
+        <source>  Screen Size &amp; Aspect Ratio</source>
+        <translation>  Bildschirmgröße &amp; Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>   Screen Orientation	%1	21,1</source>
+        <translation>   Bildschirmausrichtung	%1	21,1</translation>
+    </message>
+    <message>
+        <source>   Screen Orientation	%1	22,1</source>
+        <translation>   Bildschirmausrichtung	%1	22,1</translation>
+    </message>
+    <message>
+        <source>   Aspect Ratio	%1	21,2</source>
+        <translation>   Seitenverhältnis	%1	21,2</translation>
+    </message>
+    <message>
+        <source>   Optimal Resolution (H/V)	%1 x %2</source>
+        <translation>   Optimale Auflösung (H/V)	%1 x %2</translation>
+    </message>
+    <message>
+        <source> Standard Timings</source>
+        <translation> Standard-Timings</translation>
+    </message>
+    <message>
+        <source>  Standard Timing %1	%2 (%3)	%4,2</source>
+        <translation>  Standard-Timing %1	%2 (%3)	%4,2</translation>
+    </message>
+</context>
+<context>
+    <name>exception</name>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber nicht verfügbar.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Treiber nicht verfügbar.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht installiert werden.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht installiert werden.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht deinstalliert werden.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht deinstalliert werden.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht gestartet werden.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht gestartet werden.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht gestoppt werden.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht gestoppt werden.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber nicht installiert.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Treiber nicht installiert.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht geöffnet werden.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht geöffnet werden.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber nicht geöffnet.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Treiber nicht geöffnet.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Ungültige(r) Parameter.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Ungültige(r) Parameter.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;I2C Lesefehler.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;I2C Lesefehler.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;I2C Schreibfehler.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;I2C Schreibfehler.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Ungültige EDID.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Ungültige EDID.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Ungültige I2C Adresse.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Ungültige I2C Adresse.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Lesefähigkeit fehlerhaft.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Lesefähigkeit fehlerhaft.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Keine weiteren unterstützten Geräte.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Keine weiteren unterstützten Geräte.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Enum nicht gestartet.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Enum nicht gestartet.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Ungültiges Gerät.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Ungültiges Gerät.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Kleiner Puffer.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Kleiner Puffer.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Fehlerhafte Anweisung.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Fehlerhafte Anweisung.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Fehler unbekannt.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Fehler unbekannt.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Kein PCI Modus.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Kein PCI Modus.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Unbekannte Option.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Unbekannte Option.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Daten wurden nicht gefunden.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Daten wurden nicht gefunden.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Velquin Writer: Fehler</source>
+        <translation>Velquin Writer: Fehler</translation>
+    </message>
+    <message>
+        <source>Velquin Writer: Warnung</source>
+        <translation>Velquin Writer: Warnung</translation>
+    </message>
+    <message>
+        <source>Velquin Writer: Frage</source>
+        <translation>Velquin Writer: Frage</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=5&gt;Fehlercode: 0x%1.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=5&gt;Fehlercode: 0x%1.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>velquin</name>
+    <message>
+        <source>Öffne existierende EDID Information</source>
+        <translation>Öffne existierende EDID Information</translation>
+    </message>
+    <message>
+        <source>EDID Files (*.bin)</source>
+        <translation>EDID Files (*.bin)</translation>
+    </message>
+    <message>
+        <source>%1 konnte zum Lesen nicht geöffnet werden.</source>
+        <translation>%1 konnte zum Lesen nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Entweder ist kein lesender Zugriff auf die Datei erlaubt, oder im Dateipfad befinden sich ungültige Zeichen.</source>
+        <translation>Entweder ist kein lesender Zugriff auf die Datei erlaubt, oder im Dateipfad befinden sich ungültige Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gelesen werden.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Entweder beinhaltet die Datei keine EDID Information, oder es handelt sich um ein Formatierungsproblem.</source>
+        <translation>Entweder beinhaltet die Datei keine EDID Information, oder es handelt sich um ein Formatierungsproblem.</translation>
+    </message>
+    <message>
+        <source>Datei : %1</source>
+        <translation>Datei : %1</translation>
+    </message>
+    <message>
+        <source>Einlesen abgebrochen</source>
+        <translation>Einlesen abgebrochen</translation>
+    </message>
+    <message>
+        <source>EDID eingelesen</source>
+        <translation>EDID eingelesen</translation>
+    </message>
+    <message>
+        <source>Speichere aktuelle EDID Information</source>
+        <translation>Speichere aktuelle EDID Information</translation>
+    </message>
+    <message>
+        <source>EDID File (*.bin);;EDID Report (*.txt)</source>
+        <translation>EDID File (*.bin);;EDID Report (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 konnte zum Schreiben nicht geöffnet werden.</source>
+        <translation>%1 konnte zum Schreiben nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Möglicherweise ist kein schreibender Zugriff auf die Datei erlaubt.</source>
+        <translation>Möglicherweise ist kein schreibender Zugriff auf die Datei erlaubt.</translation>
+    </message>
+    <message>
+        <source>Speichern abgebrochen</source>
+        <translation>Speichern abgebrochen</translation>
+    </message>
+    <message>
+        <source>Datei gespeichert</source>
+        <translation>Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar).</source>
+        <translation>Die Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar).</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar).</source>
+        <translation>Eine Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar).</translation>
+    </message>
+    <message>
+        <source>Mehrere Dateien konnten nicht geöffnet werden (nur .bin Dateien lesbar).</source>
+        <translation>Mehrere Dateien konnten nicht geöffnet werden (nur .bin Dateien lesbar).</translation>
+    </message>
+    <message>
+        <source>Es können nur .bin Dateien geöffnet werden.</source>
+        <translation>Es können nur .bin Dateien geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Sprache geändert.</source>
+        <translation>Sprache geändert.</translation>
+    </message>
+    <message>
+        <source>Monitore</source>
+        <translation>Monitore</translation>
+    </message>
+    <message>
+        <source>Rohdaten</source>
+        <translation>Rohdaten</translation>
+    </message>
+    <message>
+        <source>Erweiterte Optionen</source>
+        <translation>Erweiterte Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Liste erweitern</source>
+        <translation>Liste erweitern</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>EDID senden</source>
+        <translation>EDID senden</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Erweiterte Einstellungen</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Läd den Inhalt einer EDID .bin Datei in das Listenfeld</source>
+        <translation>Läd den Inhalt einer EDID .bin Datei in das Listenfeld</translation>
+    </message>
+    <message>
+        <source>Maximiert bzw. minimiert die gesamte Baumstruktur</source>
+        <translation>Maximiert bzw. minimiert die gesamte Baumstruktur</translation>
+    </message>
+    <message>
+        <source>Speichert die aktuelle EDID Information als .txt, oder als .bin Datei ab</source>
+        <translation>Speichert die aktuelle EDID Information als .txt, oder als .bin Datei ab</translation>
+    </message>
+    <message>
+        <source>Sendet die aktuelle EDID Information an einen, oder an mehrere angeschlossene Monitore</source>
+        <translation>Sendet die aktuelle EDID Information an einen, oder an mehrere angeschlossene Monitore</translation>
+    </message>
+    <message>
+        <source>Über Velquin Writer</source>
+        <translation>Über Velquin Writer</translation>
+    </message>
+    <message>
+        <source>Beendet die Anwendung</source>
+        <translation>Beendet die Anwendung</translation>
+    </message>
+    <message>
+        <source>Checksumstatus der EDID</source>
+        <translation>Checksumstatus der EDID</translation>
+    </message>
+    <message>
+        <source>Checksumstatus der Erweiterung</source>
+        <translation>Checksumstatus der Erweiterung</translation>
+    </message>
+    <message>
+        <source>Erlaubt Änderungen der EDID Rohdaten</source>
+        <translation>Erlaubt Änderungen der EDID Rohdaten</translation>
+    </message>
+    <message>
+        <source>Bereinigt und aktualisiert die Monitorliste</source>
+        <translation>Bereinigt und aktualisiert die Monitorliste</translation>
+    </message>
+    <message>
+        <source>Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das Zielgerät nicht schreibgeschützt ist!</source>
+        <translation>Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das Zielgerät nicht schreibgeschützt ist!</translation>
+    </message>
+    <message>
+        <source>Ziel-Hardware</source>
+        <translation>Ziel-Hardware</translation>
+    </message>
+    <message>
+        <source>&amp;Senden</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Erweiterungsblock löschen</source>
+        <translation>Erweiterungsblock löschen</translation>
+    </message>
+    <message>
+        <source>Entfernt den Erweiterungsblock</source>
+        <translation>Entfernt den Erweiterungsblock</translation>
+    </message>
+    <message>
+        <source>Extender-Anpassung der EDID Information</source>
+        <translation>Extender-Anpassung der EDID Information</translation>
+    </message>
+    <message>
+        <source>Passt die EDID Information an die unterstützten Modi des Extenders an</source>
+        <translation>Passt die EDID Information an die unterstützten Modi des Extenders an</translation>
+    </message>
+    <message>
+        <source>EDID anpassen</source>
+        <translation>EDID anpassen</translation>
+    </message>
+    <message>
+        <source>Anzeige %1 : </source>
+        <translation>Anzeige %1 : </translation>
+    </message>
+    <message>
+        <source>Maximal unterstützte Monitoranzahl erreicht.</source>
+        <translation>Maximal unterstützte Monitoranzahl erreicht.</translation>
+    </message>
+    <message>
+        <source>Es können nur EDID Informationen von bis zu 256 Monitoren aufgenommen werden.</source>
+        <translation>Es können nur EDID Informationen von bis zu 256 Monitoren aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>Liste aktualisiert.</source>
+        <translation>Liste aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Lesen der EDID Information abgebrochen.</source>
+        <translation>Lesen der EDID Information abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Prüfsumme gültig</source>
+        <translation>Prüfsumme gültig</translation>
+    </message>
+    <message>
+        <source>Prüfsumme ungültig</source>
+        <translation>Prüfsumme ungültig</translation>
+    </message>
+    <message>
+        <source>nicht vorhanden</source>
+        <translation>nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen?</source>
+        <translation>Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Einige EDID Daten wurden noch nicht gespeichert und gehen verloren.</source>
+        <translation>Einige EDID Daten wurden noch nicht gespeichert und gehen verloren.</translation>
+    </message>
+</context>
+</TS>

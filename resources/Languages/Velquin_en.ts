@@ -1,0 +1,1124 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Velquin</name>
+    <message>
+        <source>Language</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>edid</name>
+    <message>
+        <source>    Additional Standard Timings</source>
+        <translation>    Additional Standard Timings</translation>
+    </message>
+    <message>
+        <source>     Standard Timing %1	%2 (%3)	%4,7</source>
+        <translation>     Standard Timing %1	%2 (%3)	%4,7</translation>
+    </message>
+    <message>
+        <source>     Standard Timing %1	%2 (%3)	%4,2</source>
+        <translation>     Standard Timing %1	%2 (%3)	%4,2</translation>
+    </message>
+    <message>
+        <source>supported</source>
+        <translation>supported</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>not supported</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>not active</source>
+        <translation>not active</translation>
+    </message>
+    <message>
+        <source> Basic Display Parameters &amp; Features</source>
+        <translation> Basic Display Parameters &amp; Features</translation>
+    </message>
+    <message>
+        <source>  Video Input Definition</source>
+        <translation>  Video Input Definition</translation>
+    </message>
+    <message>
+        <source>   Video Signal Interface	%1	20,1</source>
+        <translation>   Video Signal Interface	%1	20,1</translation>
+    </message>
+    <message>
+        <source>   DFP 1.x compatible	%1	20,1</source>
+        <translation>   DFP 1.x compatible	%1	20,1</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>   Color Bit Depth	%1	20,1</source>
+        <translation>   Color Bit Depth	%1	20,1</translation>
+    </message>
+    <message>
+        <source>   Digital Video Interface Standard	%1	20,1</source>
+        <translation>   Digital Video Interface Standard	%1	20,1</translation>
+    </message>
+    <message>
+        <source>   Signal Level Standard	%1	20,1</source>
+        <translation>   Signal Level Standard	%1	20,1</translation>
+    </message>
+    <message>
+        <source>   Video Setup	%1	20,1</source>
+        <translation>   Video Setup	%1	20,1</translation>
+    </message>
+    <message>
+        <source>   Synchronization Types</source>
+        <translation>   Synchronization Types</translation>
+    </message>
+    <message>
+        <source>    Separate Horizontal &amp; Vertical Sync Signals	%1	20,1</source>
+        <translation>    Separate Horizontal &amp; Vertical Sync Signals	%1	20,1</translation>
+    </message>
+    <message>
+        <source>    Composite Sync Signal on Horizontal	%1	20,1</source>
+        <translation>    Composite Sync Signal on Horizontal	%1	20,1</translation>
+    </message>
+    <message>
+        <source>    Composite Sync Signal on Green Video	%1	20,1</source>
+        <translation>    Composite Sync Signal on Green Video	%1	20,1</translation>
+    </message>
+    <message>
+        <source>   Serration on Vertical Sync	%1	20,1</source>
+        <translation>   Serration on Vertical Sync	%1	20,1</translation>
+    </message>
+    <message>
+        <source>  Display Transfer Characteristic (Gamma)	%1	23,1</source>
+        <translation>  Display Transfer Characteristic (Gamma)	%1	23,1</translation>
+    </message>
+    <message>
+        <source>  Feature Support</source>
+        <translation>  Feature Support</translation>
+    </message>
+    <message>
+        <source>   Display Power Management</source>
+        <translation>   Display Power Management</translation>
+    </message>
+    <message>
+        <source>    Standby Mode	%1	24,1</source>
+        <translation>    Standby Mode	%1	24,1</translation>
+    </message>
+    <message>
+        <source>    Suspend Mode	%1	24,1</source>
+        <translation>    Suspend Mode	%1	24,1</translation>
+    </message>
+    <message>
+        <source>    Active Off	%1	24,1</source>
+        <translation>    Active Off	%1	24,1</translation>
+    </message>
+    <message>
+        <source>   Display Color Information	%1	24,1</source>
+        <translation>   Display Color Information	%1	24,1</translation>
+    </message>
+    <message>
+        <source>   Other Feature Support</source>
+        <translation>   Other Feature Support</translation>
+    </message>
+    <message>
+        <source>    Standard Default Color Space	%1	24,1</source>
+        <translation>    Standard Default Color Space	%1	24,1</translation>
+    </message>
+    <message>
+        <source>    Preferred Timing Mode	%1	24,1</source>
+        <translation>    Preferred Timing Mode	%1	24,1</translation>
+    </message>
+    <message>
+        <source>    Generalized Timing Formula	%1	24,1</source>
+        <translation>    Generalized Timing Formula	%1	24,1</translation>
+    </message>
+    <message>
+        <source>    Continuous Frequency	%1	24,1</source>
+        <translation>    Continuous Frequency	%1	24,1</translation>
+    </message>
+    <message>
+        <source>  Audio Data Blocks</source>
+        <translation>  Audio Data Blocks</translation>
+    </message>
+    <message>
+        <source>   Block %1</source>
+        <translation>   Block %1</translation>
+    </message>
+    <message>
+        <source>    Maximum Channel Count	%1	%2,1</source>
+        <translation>    Maximum Channel Count	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Audio Format	%1	%2,1</source>
+        <translation>    Audio Format	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Supported Sampling Frequencies	%1	%2,1</source>
+        <translation>    Supported Sampling Frequencies	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Supported Audio Qualities	%1	%2,1</source>
+        <translation>    Supported Audio Qualities	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Maximum Bit Rate	%1	%2,1</source>
+        <translation>    Maximum Bit Rate	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>  Video Data Blocks</source>
+        <translation>  Video Data Blocks</translation>
+    </message>
+    <message>
+        <source>   Block %1	%2	%3,1</source>
+        <translation>   Block %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source> (native)</source>
+        <translation> (native)</translation>
+    </message>
+    <message>
+        <source>  Vendor Specific Data Blocks</source>
+        <translation>  Vendor Specific Data Blocks</translation>
+    </message>
+    <message>
+        <source>   IEEE Registration Identifier	%1	%2,3</source>
+        <translation>   IEEE Registration Identifier	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>  Speaker Allocation Data Block</source>
+        <translation>  Speaker Allocation Data Block</translation>
+    </message>
+    <message>
+        <source>   Front Left/Right	%1	%2,3</source>
+        <translation>   Front Left/Right	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>   Rear Left/Right	%1	%2,3</source>
+        <translation>   Rear Left/Right	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>   Front Center	%1	%2,3</source>
+        <translation>   Front Center	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>   Rear Center	%1	%2,3</source>
+        <translation>   Rear Center	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>   Front Left/Right Center	%1	%2,3</source>
+        <translation>   Front Left/Right Center	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>   Rear Left/Right Center	%1	%2,3</source>
+        <translation>   Rear Left/Right Center	%1	%2,3</translation>
+    </message>
+    <message>
+        <source>   Low Frequency Effect	%1	%2,3</source>
+        <translation>   Low Frequency Effect	%1	%2,3</translation>
+    </message>
+    <message>
+        <source> Color Characteristics (xy-Coordinates)</source>
+        <translation> Color Characteristics (xy-Coordinates)</translation>
+    </message>
+    <message>
+        <source>  Red	%1 / %2	25,10</source>
+        <translation>  Red	%1 / %2	25,10</translation>
+    </message>
+    <message>
+        <source>  Green	%1 / %2	25,10</source>
+        <translation>  Green	%1 / %2	25,10</translation>
+    </message>
+    <message>
+        <source>  Blue	%1 / %2	25,10</source>
+        <translation>  Blue	%1 / %2	25,10</translation>
+    </message>
+    <message>
+        <source>  White	%1 / %2	25,10</source>
+        <translation>  White	%1 / %2	25,10</translation>
+    </message>
+    <message>
+        <source>    Additional Color Point Definition</source>
+        <translation>    Additional Color Point Definition</translation>
+    </message>
+    <message>
+        <source>     Color Point %1 (xy-White)	%2 / %3	%4,3</source>
+        <translation>     Color Point %1 (xy-White)	%2 / %3	%4,3</translation>
+    </message>
+    <message>
+        <source>      Gamma	%1	%2,1</source>
+        <translation>      Gamma	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    CVT Timing Codes</source>
+        <translation>    CVT Timing Codes</translation>
+    </message>
+    <message>
+        <source>     Addressable Image (H/V)	%1 / %2	%3,2</source>
+        <translation>     Addressable Image (H/V)	%1 / %2	%3,2</translation>
+    </message>
+    <message>
+        <source>     Aspect Ratio	%1	%2,1</source>
+        <translation>     Aspect Ratio	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Preferred Vertical Rate	%1	%2,1</source>
+        <translation>     Preferred Vertical Rate	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     50 Hz with Standard Blanking (CRT Style)	%1	%2,1</source>
+        <translation>     50 Hz with Standard Blanking (CRT Style)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     60 Hz with Standard Blanking (CRT Style)	%1	%2,1</source>
+        <translation>     60 Hz with Standard Blanking (CRT Style)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     75 Hz with Standard Blanking (CRT Style)	%1	%2,1</source>
+        <translation>     75 Hz with Standard Blanking (CRT Style)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     85 Hz with Standard Blanking (CRT Style)	%1	%2,1</source>
+        <translation>     85 Hz with Standard Blanking (CRT Style)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     60 Hz with Reduced Blanking (CVT Standard)	%1	%2,1</source>
+        <translation>     60 Hz with Reduced Blanking (CVT Standard)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source> Detailed Descriptor Definitions</source>
+        <translation> Detailed Descriptor Definitions</translation>
+    </message>
+    <message>
+        <source>   Display Descriptor %1</source>
+        <translation>   Display Descriptor %1</translation>
+    </message>
+    <message>
+        <source>    Display Color Management (DCM) Data</source>
+        <translation>    Display Color Management (DCM) Data</translation>
+    </message>
+    <message>
+        <source>     Polynomial coefficients	not implemented yet</source>
+        <translation>     Polynomial coefficients	not implemented yet</translation>
+    </message>
+    <message>
+        <source>    Dummy Descriptor	unused space	%1,18</source>
+        <translation>    Dummy Descriptor	unused space	%1,18</translation>
+    </message>
+    <message>
+        <source>    Unspecified	invalid data	%1,18</source>
+        <translation>    Unspecified	invalid data	%1,18</translation>
+    </message>
+    <message>
+        <source>    Display Product Serial Number	%1	%2,18</source>
+        <translation>    Display Product Serial Number	%1	%2,18</translation>
+    </message>
+    <message>
+        <source>    Alphanumeric Data String (ASCII)	%1	%2,18</source>
+        <translation>    Alphanumeric Data String (ASCII)	%1	%2,18</translation>
+    </message>
+    <message>
+        <source>    Display Product Name	%1	%2,18</source>
+        <translation>    Display Product Name	%1	%2,18</translation>
+    </message>
+    <message>
+        <source>    Pixel Clock	%1	%2,2</source>
+        <translation>    Pixel Clock	%1	%2,2</translation>
+    </message>
+    <message>
+        <source>    Addressable Pixel (H/V)	%1 x %2	%3,6</source>
+        <translation>    Addressable Pixel (H/V)	%1 x %2	%3,6</translation>
+    </message>
+    <message>
+        <source>    Blanking Pixel (H/V)	%1 x %2	%3,5</source>
+        <translation>    Blanking Pixel (H/V)	%1 x %2	%3,5</translation>
+    </message>
+    <message>
+        <source>    Total Pixel (H/V)	%1 x %2	%3,6</source>
+        <translation>    Total Pixel (H/V)	%1 x %2	%3,6</translation>
+    </message>
+    <message>
+        <source>    Frequency (H/V)	%1 / %2</source>
+        <translation>    Frequency (H/V)	%1 / %2</translation>
+    </message>
+    <message>
+        <source>    Front Porch (H/V)	%1 x %2	%3,4</source>
+        <translation>    Front Porch (H/V)	%1 x %2	%3,4</translation>
+    </message>
+    <message>
+        <source>    Sync Pulse Width	%1 x %2	%3,3</source>
+        <translation>    Sync Pulse Width	%1 x %2	%3,3</translation>
+    </message>
+    <message>
+        <source>    Addressable Image	%1 x %2	%3,3</source>
+        <translation>    Addressable Image	%1 x %2	%3,3</translation>
+    </message>
+    <message>
+        <source>    Right/Left Horizontal Border	%1	%2,1</source>
+        <translation>    Right/Left Horizontal Border	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Top/Bottom Vertical Border	%1	%2,1</source>
+        <translation>    Top/Bottom Vertical Border	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Signal Interface Type	%1	%2,1</source>
+        <translation>    Signal Interface Type	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Stereo Viewing Support (3D)	%1	%2,1</source>
+        <translation>    Stereo Viewing Support (3D)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Composite Sync Type	%1	%2,1</source>
+        <translation>    Composite Sync Type	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Serration	%1	%2,1</source>
+        <translation>    Serration	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Sync Type	%1	%2,1</source>
+        <translation>    Sync Type	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Horizontal Sync	%1	%2,1</source>
+        <translation>    Horizontal Sync	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Vertical Sync	%1	%2,1</source>
+        <translation>    Vertical Sync	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Digital Sync Type	%1	%2,1</source>
+        <translation>    Digital Sync Type	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Pixel Clock	%1	%2,2</source>
+        <translation>   Pixel Clock	%1	%2,2</translation>
+    </message>
+    <message>
+        <source>   Addressable Pixel (H/V)	%1 x %2	%3,6</source>
+        <translation>   Addressable Pixel (H/V)	%1 x %2	%3,6</translation>
+    </message>
+    <message>
+        <source>   Blanking Pixel (H/V)	%1 x %2	%3,5</source>
+        <translation>   Blanking Pixel (H/V)	%1 x %2	%3,5</translation>
+    </message>
+    <message>
+        <source>   Total Pixel (H/V)	%1 x %2	%3,6</source>
+        <translation>   Total Pixel (H/V)	%1 x %2	%3,6</translation>
+    </message>
+    <message>
+        <source>   Frequency (H/V)	%1 / %2</source>
+        <translation>   Frequency (H/V)	%1 / %2</translation>
+    </message>
+    <message>
+        <source>   Front Porch (H/V)	%1 x %2	%3,4</source>
+        <translation>   Front Porch (H/V)	%1 x %2	%3,4</translation>
+    </message>
+    <message>
+        <source>   Sync Pulse Width	%1 x %2	%3,3</source>
+        <translation>   Sync Pulse Width	%1 x %2	%3,3</translation>
+    </message>
+    <message>
+        <source>   Addressable Image	%1 x %2	%3,3</source>
+        <translation>   Addressable Image	%1 x %2	%3,3</translation>
+    </message>
+    <message>
+        <source>   Right/Left Horizontal Border	%1	%2,1</source>
+        <translation>   Right/Left Horizontal Border	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Top/Bottom Vertical Border	%1	%2,1</source>
+        <translation>   Top/Bottom Vertical Border	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Signal Interface Type	%1	%2,1</source>
+        <translation>   Signal Interface Type	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Stereo Viewing Support (3D)	%1	%2,1</source>
+        <translation>   Stereo Viewing Support (3D)	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Composite Sync Type	%1	%2,1</source>
+        <translation>   Composite Sync Type	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Serration	%1	%2,1</source>
+        <translation>   Serration	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Sync Type	%1	%2,1</source>
+        <translation>   Sync Type	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Horizontal Sync	%1	%2,1</source>
+        <translation>   Horizontal Sync	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Vertical Sync	%1	%2,1</source>
+        <translation>   Vertical Sync	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Digital Sync Type	%1	%2,1</source>
+        <translation>   Digital Sync Type	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>Timing Descriptor %1 (Preferred Timing)</source>
+        <translation>Timing Descriptor %1 (Preferred Timing)</translation>
+    </message>
+    <message>
+        <source>Timing Descriptor %1</source>
+        <translation>Timing Descriptor %1</translation>
+    </message>
+    <message>
+        <source> Established Timings</source>
+        <translation> Established Timings</translation>
+    </message>
+    <message>
+        <source>  Established Timing I	%1	35,1</source>
+        <translation>  Established Timing I	%1	35,1</translation>
+    </message>
+    <message>
+        <source>  Established Timing II	%1	36,1</source>
+        <translation>  Established Timing II	%1	36,1</translation>
+    </message>
+    <message>
+        <source>  Manufacture&apos;s Reserved Timing	%1	37,1</source>
+        <translation>  Manufacture&apos;s Reserved Timing	%1	37,1</translation>
+    </message>
+    <message>
+        <source>    Established Timings III</source>
+        <translation>    Established Timings III</translation>
+    </message>
+    <message>
+        <source>     Timing %1	%2	%3,1</source>
+        <translation>     Timing %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source>Timing Extension</source>
+        <translation>Timing Extension</translation>
+    </message>
+    <message>
+        <source>CEA 861 Series Extension</source>
+        <translation>CEA 861 Series Extension</translation>
+    </message>
+    <message>
+        <source>Video Timing Block Extension</source>
+        <translation>Video Timing Block Extension</translation>
+    </message>
+    <message>
+        <source>EDID 2.0 Extension</source>
+        <translation>EDID 2.0 Extension</translation>
+    </message>
+    <message>
+        <source>Display Information Extension</source>
+        <translation>Display Information Extension</translation>
+    </message>
+    <message>
+        <source>Localized String Extension</source>
+        <translation>Localized String Extension</translation>
+    </message>
+    <message>
+        <source>Digital Packet Video Link Extension</source>
+        <translation>Digital Packet Video Link Extension</translation>
+    </message>
+    <message>
+        <source>Display Transfer Characteristics Extension</source>
+        <translation>Display Transfer Characteristics Extension</translation>
+    </message>
+    <message>
+        <source>Extension Block Map</source>
+        <translation>Extension Block Map</translation>
+    </message>
+    <message>
+        <source>Display Manufacturer Definition</source>
+        <translation>Display Manufacturer Definition</translation>
+    </message>
+    <message>
+        <source>Unknown Extension</source>
+        <translation>Unknown Extension</translation>
+    </message>
+    <message>
+        <source>  Underscan	%1	131,1</source>
+        <translation>  Underscan	%1	131,1</translation>
+    </message>
+    <message>
+        <source>  Basic Audio	%1	131,1</source>
+        <translation>  Basic Audio	%1	131,1</translation>
+    </message>
+    <message>
+        <source>  YCbCr 4:4:4	%1	131,1</source>
+        <translation>  YCbCr 4:4:4	%1	131,1</translation>
+    </message>
+    <message>
+        <source>  YCbCr 4:2:2	%1	131,1</source>
+        <translation>  YCbCr 4:2:2	%1	131,1</translation>
+    </message>
+    <message>
+        <source>  Total Native Formats	%1	131,1</source>
+        <translation>  Total Native Formats	%1	131,1</translation>
+    </message>
+    <message>
+        <source> Structure Version/Revision	%1	18,2</source>
+        <translation> Structure Version/Revision	%1	18,2</translation>
+    </message>
+    <message>
+        <source> Vendor &amp; Product Identification</source>
+        <translation> Vendor &amp; Product Identification</translation>
+    </message>
+    <message>
+        <source>  Manufacturer Name	%1	8,2</source>
+        <translation>  Manufacturer Name	%1	8,2</translation>
+    </message>
+    <message>
+        <source>  Product Code	%1</source>
+        <translation>  Product Code	%1</translation>
+    </message>
+    <message>
+        <source>  Serial Number	%1</source>
+        <translation>  Serial Number	%1</translation>
+    </message>
+    <message>
+        <source>  Model Year	%1	17,1</source>
+        <translation>  Model Year	%1	17,1</translation>
+    </message>
+    <message>
+        <source>not specified</source>
+        <translation>not specified</translation>
+    </message>
+    <message>
+        <source>  Week of Manufacture	%1	16,1</source>
+        <translation>  Week of Manufacture	%1	16,1</translation>
+    </message>
+    <message>
+        <source>  Year of Manufacture	%1	17,1</source>
+        <translation>  Year of Manufacture	%1	17,1</translation>
+    </message>
+    <message>
+        <source>    Display Range Limits</source>
+        <translation>    Display Range Limits</translation>
+    </message>
+    <message>
+        <source>     Vertical Rate	%1 - %2	%3,7</source>
+        <translation>     Vertical Rate	%1 - %2	%3,7</translation>
+    </message>
+    <message>
+        <source>     Horizontal Rate	%1 - %2	%3,2</source>
+        <translation>     Horizontal Rate	%1 - %2	%3,2</translation>
+    </message>
+    <message>
+        <source>     Maximal Pixel Clock	%1	%2,1</source>
+        <translation>     Maximal Pixel Clock	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Video Timing Support	%1	%2,8</source>
+        <translation>     Video Timing Support	%1	%2,8</translation>
+    </message>
+    <message>
+        <source>     Start Break Frequency	%1	%2,1</source>
+        <translation>     Start Break Frequency	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     C-Value	%1	%2,1</source>
+        <translation>     C-Value	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     M-Value	%1	%2,2</source>
+        <translation>     M-Value	%1	%2,2</translation>
+    </message>
+    <message>
+        <source>     K-Value	%1	%2,1</source>
+        <translation>     K-Value	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     J-Value	%1	%2,1</source>
+        <translation>     J-Value	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     CVT Standard Version Number	%1	%2,1</source>
+        <translation>     CVT Standard Version Number	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Additional Pixel Clock Precision	%1	%2,1</source>
+        <translation>     Additional Pixel Clock Precision	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Maximum Active Pixels per Line	%1	%2,2</source>
+        <translation>     Maximum Active Pixels per Line	%1	%2,2</translation>
+    </message>
+    <message>
+        <source>     Supported Aspect Ratios</source>
+        <translation>     Supported Aspect Ratios</translation>
+    </message>
+    <message>
+        <source>      Aspect Ratio %1	%2	%3,1</source>
+        <translation>      Aspect Ratio %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source>     Preferred Aspect Ratio	%1	%2,1</source>
+        <translation>     Preferred Aspect Ratio	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Standard CVT Blanking	%1	%2,1</source>
+        <translation>     Standard CVT Blanking	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Reduced CVT Blanking	%1	%2,1</source>
+        <translation>     Reduced CVT Blanking	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Horizontal Shrink	%1	%2,1</source>
+        <translation>     Horizontal Shrink	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Horizontal Stretch	%1	%2,1</source>
+        <translation>     Horizontal Stretch	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Vertical Shrink	%1	%2,1</source>
+        <translation>     Vertical Shrink	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Vertical Stretch	%1	%2,1</source>
+        <translation>     Vertical Stretch	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>     Preferred Vertical Refresh Rate	%1	%2,1</source>
+        <translation>     Preferred Vertical Refresh Rate	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>  Screen Size</source>
+        <translation>  Screen Size</translation>
+    </message>
+    <message>
+        <source>   Horizontal Screen Size	%1	21,1</source>
+        <translation>   Horizontal Screen Size	%1	21,1</translation>
+    </message>
+    <message>
+        <source>   Vertical Screen Size	%1	22,1</source>
+        <translation>   Vertical Screen Size	%1	22,1</translation>
+    </message>
+    <message>
+        <source>  Screen Size &amp; Aspect Ratio</source>
+        <translation>  Screen Size &amp; Aspect Ratio</translation>
+    </message>
+    <message>
+        <source>   Screen Orientation	%1	21,1</source>
+        <translation>   Screen Orientation	%1	21,1</translation>
+    </message>
+    <message>
+        <source>   Screen Orientation	%1	22,1</source>
+        <translation>   Screen Orientation	%1	22,1</translation>
+    </message>
+    <message>
+        <source>   Aspect Ratio	%1	21,2</source>
+        <translation>   Aspect Ratio	%1	21,2</translation>
+    </message>
+    <message>
+        <source>   Optimal Resolution (H/V)	%1 x %2</source>
+        <translation>   Optimal Resolution (H/V)	%1 x %2</translation>
+    </message>
+    <message>
+        <source> Standard Timings</source>
+        <translation> Standard Timings</translation>
+    </message>
+    <message>
+        <source>  Standard Timing %1	%2 (%3)	%4,2</source>
+        <translation>  Standard Timing %1	%2 (%3)	%4,2</translation>
+    </message>
+</context>
+<context>
+    <name>exception</name>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber nicht verfügbar.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Driver not available.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht installiert werden.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Driver cannot be installed.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht deinstalliert werden.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Driver cannot be uninstalled.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht gestartet werden.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Driver cannot be started.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht gestoppt werden.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Driver cannot be stopped.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber nicht installiert.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Driver not installed.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber kann nicht geöffnet werden.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Driver cannot be opened.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Treiber nicht geöffnet.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Driver not opened.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Ungültige(r) Parameter.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Invalid parameter(s).&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;I2C Lesefehler.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;I2C read error.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;I2C Schreibfehler.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;I2C write error.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Ungültige EDID.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Invalid EDID.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Ungültige I2C Adresse.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Invalid I2C address.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Lesefähigkeit fehlerhaft.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Read capability faulty.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Keine weiteren unterstützten Geräte.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;No further supported devices.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Enum nicht gestartet.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Enumeration not started.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Ungültiges Gerät.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Invalid device.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Kleiner Puffer.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Buffer too small.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Fehlerhafte Anweisung.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Invalid instruction.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Fehler unbekannt.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Unknown error.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Kein PCI Modus.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;No PCI mode.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Unbekannte Option.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Unknown option.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=4&gt;Daten wurden nicht gefunden.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=4&gt;Data not found.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Velquin Writer: Fehler</source>
+        <translation>Velquin Writer: Error</translation>
+    </message>
+    <message>
+        <source>Velquin Writer: Warnung</source>
+        <translation>Velquin Writer: Warning</translation>
+    </message>
+    <message>
+        <source>Velquin Writer: Frage</source>
+        <translation>Velquin Writer: Question</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font size=5&gt;Fehlercode: 0x%1.&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=5&gt;Error code: 0x%1.&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>velquin</name>
+    <message>
+        <source>Öffne existierende EDID Information</source>
+        <translation>Open existing EDID information</translation>
+    </message>
+    <message>
+        <source>EDID Files (*.bin)</source>
+        <translation>EDID Files (*.bin)</translation>
+    </message>
+    <message>
+        <source>%1 konnte zum Lesen nicht geöffnet werden.</source>
+        <translation>%1 could not be opened for reading.</translation>
+    </message>
+    <message>
+        <source>Entweder ist kein lesender Zugriff auf die Datei erlaubt, oder im Dateipfad befinden sich ungültige Zeichen.</source>
+        <translation>Either reading the file is not permitted, or the file path holds invalid characters.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gelesen werden.</source>
+        <translation>%1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Entweder beinhaltet die Datei keine EDID Information, oder es handelt sich um ein Formatierungsproblem.</source>
+        <translation>Either the file holds no EDID information, or its format is not as expected.</translation>
+    </message>
+    <message>
+        <source>Datei : %1</source>
+        <translation>File : %1</translation>
+    </message>
+    <message>
+        <source>Einlesen abgebrochen</source>
+        <translation>Loading cancelled</translation>
+    </message>
+    <message>
+        <source>EDID eingelesen</source>
+        <translation>EDID loaded</translation>
+    </message>
+    <message>
+        <source>Speichere aktuelle EDID Information</source>
+        <translation>Save current EDID information</translation>
+    </message>
+    <message>
+        <source>EDID File (*.bin);;EDID Report (*.txt)</source>
+        <translation>EDID File (*.bin);;EDID Report (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 konnte zum Schreiben nicht geöffnet werden.</source>
+        <translation>%1 could not be opened for writing.</translation>
+    </message>
+    <message>
+        <source>Möglicherweise ist kein schreibender Zugriff auf die Datei erlaubt.</source>
+        <translation>Writing to the file may not be permitted.</translation>
+    </message>
+    <message>
+        <source>Speichern abgebrochen</source>
+        <translation>Saving cancelled</translation>
+    </message>
+    <message>
+        <source>Datei gespeichert</source>
+        <translation>File saved</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar).</source>
+        <translation>The file could not be opened (only .bin files can be read).</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar).</source>
+        <translation>One file could not be opened (only .bin files can be read).</translation>
+    </message>
+    <message>
+        <source>Mehrere Dateien konnten nicht geöffnet werden (nur .bin Dateien lesbar).</source>
+        <translation>Several files could not be opened (only .bin files can be read).</translation>
+    </message>
+    <message>
+        <source>Es können nur .bin Dateien geöffnet werden.</source>
+        <translation>Only .bin files can be opened.</translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Sprache geändert.</source>
+        <translation>Language changed.</translation>
+    </message>
+    <message>
+        <source>Monitore</source>
+        <translation>Monitors</translation>
+    </message>
+    <message>
+        <source>Rohdaten</source>
+        <translation>Raw data</translation>
+    </message>
+    <message>
+        <source>Erweiterte Optionen</source>
+        <translation>Advanced options</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Liste erweitern</source>
+        <translation>Expand list</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>EDID senden</source>
+        <translation>Send EDID</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Erweiterte Einstellungen</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>Läd den Inhalt einer EDID .bin Datei in das Listenfeld</source>
+        <translation>Loads the content of an EDID .bin file into the list</translation>
+    </message>
+    <message>
+        <source>Maximiert bzw. minimiert die gesamte Baumstruktur</source>
+        <translation>Expands or collapses the whole tree</translation>
+    </message>
+    <message>
+        <source>Speichert die aktuelle EDID Information als .txt, oder als .bin Datei ab</source>
+        <translation>Saves the current EDID information as a .txt or a .bin file</translation>
+    </message>
+    <message>
+        <source>Sendet die aktuelle EDID Information an einen, oder an mehrere angeschlossene Monitore</source>
+        <translation>Sends the current EDID information to one or more connected monitors</translation>
+    </message>
+    <message>
+        <source>Über Velquin Writer</source>
+        <translation>About Velquin Writer</translation>
+    </message>
+    <message>
+        <source>Beendet die Anwendung</source>
+        <translation>Quits the application</translation>
+    </message>
+    <message>
+        <source>Checksumstatus der EDID</source>
+        <translation>Checksum state of the EDID</translation>
+    </message>
+    <message>
+        <source>Checksumstatus der Erweiterung</source>
+        <translation>Checksum state of the extension</translation>
+    </message>
+    <message>
+        <source>Erlaubt Änderungen der EDID Rohdaten</source>
+        <translation>Allows changes to the EDID raw data</translation>
+    </message>
+    <message>
+        <source>Bereinigt und aktualisiert die Monitorliste</source>
+        <translation>Clears and refreshes the monitor list</translation>
+    </message>
+    <message>
+        <source>Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das Zielgerät nicht schreibgeschützt ist!</source>
+        <translation>Before you send the EDID information, please make sure that the target device is not write-protected!</translation>
+    </message>
+    <message>
+        <source>Ziel-Hardware</source>
+        <translation>Target hardware</translation>
+    </message>
+    <message>
+        <source>&amp;Senden</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Erweiterungsblock löschen</source>
+        <translation>Remove extension block</translation>
+    </message>
+    <message>
+        <source>Entfernt den Erweiterungsblock</source>
+        <translation>Removes the extension block</translation>
+    </message>
+    <message>
+        <source>Extender-Anpassung der EDID Information</source>
+        <translation>Adapt the EDID information to the extender</translation>
+    </message>
+    <message>
+        <source>Passt die EDID Information an die unterstützten Modi des Extenders an</source>
+        <translation>Adapts the EDID information to the modes the extender supports</translation>
+    </message>
+    <message>
+        <source>EDID anpassen</source>
+        <translation>Adapt EDID</translation>
+    </message>
+    <message>
+        <source>Anzeige %1 : </source>
+        <translation>Display %1 : </translation>
+    </message>
+    <message>
+        <source>Maximal unterstützte Monitoranzahl erreicht.</source>
+        <translation>Largest supported number of monitors reached.</translation>
+    </message>
+    <message>
+        <source>Es können nur EDID Informationen von bis zu 256 Monitoren aufgenommen werden.</source>
+        <translation>EDID information can be read from at most 256 monitors.</translation>
+    </message>
+    <message>
+        <source>Liste aktualisiert.</source>
+        <translation>List refreshed.</translation>
+    </message>
+    <message>
+        <source>Lesen der EDID Information abgebrochen.</source>
+        <translation>Reading the EDID information cancelled.</translation>
+    </message>
+    <message>
+        <source>Prüfsumme gültig</source>
+        <translation>Checksum valid</translation>
+    </message>
+    <message>
+        <source>Prüfsumme ungültig</source>
+        <translation>Checksum invalid</translation>
+    </message>
+    <message>
+        <source>nicht vorhanden</source>
+        <translation>not present</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen?</source>
+        <translation>Discard changes?</translation>
+    </message>
+    <message>
+        <source>Einige EDID Daten wurden noch nicht gespeichert und gehen verloren.</source>
+        <translation>Some EDID data have not been saved yet and will be lost.</translation>
+    </message>
+</context>
+</TS>
