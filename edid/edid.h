@@ -20,7 +20,14 @@ public:
     static constexpr int size = 256;
     static constexpr int extensionflag = 126; // number of extension blocks
 
-    explicit edid(const unsigned char *data);
+    // What the decoder makes of the bytes. `report` is everything. `positions`
+    // runs the same decoding but makes no text: the bytes (`raw`, `rawdata`),
+    // the flags and the positions with their interlace marks are there, while
+    // the report lines, the hex texts and the texts of the records stay empty.
+    // It serves callers that adapt or save bytes without showing them.
+    enum content { report, positions };
+
+    explicit edid(const unsigned char *data, content what = report);
     ~edid() override;
 
     edid(const edid &) = delete;
@@ -56,6 +63,9 @@ public:
     bool bit(int offset, int b) const;
 
     enum timinglevel { base, extension };
+
+    // Whether this decoder makes report text (content `report`).
+    bool hastext() const { return maketext; }
 
     // frame
     unsigned char raw[size] = {};
@@ -131,6 +141,8 @@ private:
     void decodespeakerblock(int p);
 
 private:
+    const bool maketext;
+
     // section decoders, run by the constructor in this order
     void decodeversion();
     void decodevendor();
