@@ -121,9 +121,10 @@ void velquin::buildcentralarea()
     extenderfit->setStatusTip(tr("Passt die EDID Information an die unterstützten Modi des Extenders an"));
     adjustbutton = new QPushButton(tr("EDID anpassen"));
     adjustbutton->setFixedWidth(100);
-    // The adjustments are not available yet: the check boxes are not wired to
-    // enablecustom(), so the button stays disabled.
     adjustbutton->setEnabled(false);
+    connect(removeextension, &QCheckBox::clicked, this, &velquin::enablecustom);
+    connect(extenderfit, &QCheckBox::clicked, this, &velquin::enablecustom);
+    connect(adjustbutton, &QPushButton::clicked, this, &velquin::customize);
 
     auto *optionslayout = new QVBoxLayout(optionsgroup);
     optionslayout->addWidget(removeextension);
@@ -396,16 +397,6 @@ void velquin::write()
 void velquin::send()
 {
     // Sending is not available yet; the send button is not wired to this slot.
-}
-
-void velquin::customize()
-{
-    // The adjustments are not available yet; the button stays disabled.
-}
-
-void velquin::enablecustom()
-{
-    // The adjustments are not available yet; the check boxes are not wired.
 }
 
 void velquin::changelang(QAction *)

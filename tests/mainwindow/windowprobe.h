@@ -34,6 +34,8 @@ public:
     QAction *advancedaction() const { return window.advancedaction; }
     QAction *quitaction() const { return window.quitaction; }
     QPushButton *adjustbutton() const { return window.adjustbutton; }
+    QCheckBox *removeextension() const { return window.removeextension; }
+    QCheckBox *extenderfit() const { return window.extenderfit; }
     const QList<sourceentry *> &sources() const { return window.sources; }
     const QList<edid *> &decoders() const { return window.decoders; }
     int monitorcount() const { return window.monitorcount; }
