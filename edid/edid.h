@@ -65,9 +65,6 @@ public:
 
     enum timinglevel { base, extension };
 
-    // Whether this decoder makes report text (content `report`).
-    bool hastext() const { return maketext; }
-
     // frame
     unsigned char raw[size] = {};
     QStringList hexlist;

@@ -285,8 +285,6 @@ void tst_adaptextender::positionsonly()
     const edid full(b.data());
     const edid bare(b.data(), edid::positions);
 
-    QVERIFY(full.hastext());
-    QVERIFY(!bare.hastext());
     QVERIFY(bare.reportlines().isEmpty());
     QVERIFY(bare.hextexts().isEmpty());
     char fullbytes[256];
