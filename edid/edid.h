@@ -24,8 +24,8 @@ public:
     // What the decoder makes of the bytes. `report` is everything. `positions`
     // runs the same decoding but makes no text: the bytes (`raw`, `rawdata`),
     // the flags and the positions with their interlace marks are there, while
-    // the report lines, the hex texts and the texts of the records stay empty.
-    // It serves callers that adapt or save bytes without showing them.
+    // every text stays empty (report lines, hex texts, names, the texts of the
+    // records). It serves callers that adapt or save bytes without showing them.
     enum content { report, positions };
 
     explicit edid(const unsigned char *data, content what = report);
