@@ -105,10 +105,13 @@ void edid::decodegamma()
 
 void edid::decodefeatures()
 {
+    preferredtiming = bit(featurebyte, 1);
+    if (!maketext)
+        return;
+
     const auto support = [this](int b) { return supporttexts.at(bit(featurebyte, b) ? 0 : 1); };
     const auto active = [this](int b) { return activetexts.at(bit(featurebyte, b) ? 0 : 1); };
     featuretexts = QStringList{support(7), support(6), support(5), active(2), active(1), active(0)};
-    preferredtiming = bit(featurebyte, 1);
 
     const bool encodings = raw[revisionbyte] >= 4 && signalinterface != QLatin1String("Analog");
     const int colour = bitfield(featurebyte, 3, 2);

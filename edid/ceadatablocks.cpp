@@ -125,7 +125,8 @@ void edid::decodedatablocks(int end)
             p += 1 + length;
             break;
         case 3:
-            decodevendorblock(p, length);
+            if (maketext)
+                decodevendorblock(p, length);
             p += length < 3 ? 4 : 1 + length;
             break;
         case 4:
@@ -141,7 +142,7 @@ void edid::decodedatablocks(int end)
 void edid::decodeaudioblock(int p, int length)
 {
     // One title over all audio blocks, also when the first one holds no descriptor.
-    if (!audiotitle) {
+    if (!audiotitle && maketext) {
         lines.append(tr("  Audio Data Blocks"));
         audiotitle = true;
     }
@@ -151,6 +152,8 @@ void edid::decodeaudioblock(int p, int length)
         auto *record = new audiodescriptor;
         audiodescriptors.append(record);
         record->offset = s;
+        if (!maketext)
+            continue;
         record->channels = (raw[s] & 0x07) + 1;
         const int code = (raw[s] >> 3) & 0x0F;
         record->format = audioformat(code);
@@ -174,18 +177,22 @@ void edid::decodeaudioblock(int p, int length)
 
 void edid::decodevideoblock(int p, int length)
 {
-    lines.append(tr("  Video Data Blocks"));
-    const QString blocktemplate = tr("   Block %1\t%2\t%3,1");
+    if (maketext)
+        lines.append(tr("  Video Data Blocks"));
+    const QString blocktemplate = maketext ? tr("   Block %1\t%2\t%3,1") : QString();
     for (int k = 1; k <= length && p + k < size; ++k) {
         const int q = p + k;
         const int format = raw[q] & 0x7F;
         auto *record = new videodescriptor;
         videodescriptors.append(record);
         record->offset = q;
+        record->block = p;
+        record->interlaced = interlacedformat(format);
+        if (!maketext)
+            continue;
         if (raw[q] & 0x80)
             record->native = tr(" (native)");
         record->format = videoformat(format);
-        record->interlaced = interlacedformat(format);
         const QString text = record->native.isEmpty() ? record->format : record->format + record->native;
         lines.append(blocktemplate.arg(numbertext::decimal(k), text, numbertext::decimal(q)));
     }
@@ -206,11 +213,14 @@ void edid::decodevendorblock(int p, int length)
 
 void edid::decodespeakerblock(int p)
 {
-    lines.append(tr("  Speaker Allocation Data Block"));
+    if (maketext)
+        lines.append(tr("  Speaker Allocation Data Block"));
     const int s = p + 1;
     if (s >= size)
         return;
     speakerposition = s;
+    if (!maketext)
+        return;
     const unsigned char speakers = raw[s];
     const QString range = numbertext::decimal(s);
     lines.append(tr("   Front Left/Right\t%1\t%2,3").arg(supporttext(speakers & 0x01), range));

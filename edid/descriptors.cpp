@@ -26,7 +26,8 @@ constexpr unsigned char tagdummy = 0x10;
 void edid::decodedescriptors()
 {
     timingcount = 1;
-    lines.append(tr(" Detailed Descriptor Definitions"));
+    if (maketext)
+        lines.append(tr(" Detailed Descriptor Definitions"));
     int descriptornumber = 0;
     colourpointcount = 0;
 
@@ -37,7 +38,8 @@ void edid::decodedescriptors()
             continue;
         }
         const unsigned char tag = raw[o + 3];
-        if (tag == 0)
+        // Display descriptors hold nothing but text.
+        if (tag == 0 || !maketext)
             continue;
         ++descriptornumber;
         lines.append(tr("   Display Descriptor %1").arg(numbertext::decimal(descriptornumber)));
@@ -90,26 +92,20 @@ QString edid::supportword(bool set) const
 void edid::decodetextdescriptor(int o, unsigned char tag)
 {
     // Payload bytes 5-17, Latin-1; control characters (the 0x0A terminator
-    // among them) are dropped wherever they stand.
+    // among them) are dropped wherever they stand. A serial number drops every
+    // blank as well, also between words: reports saved earlier show it so.
+    const unsigned char lowest = tag == tagserial ? 0x21 : 0x20;
     char text[13];
-    int first = 0;
     int end = 0;
     for (int i = o + 5; i <= o + 17; ++i) {
-        if (raw[i] > 0x1F)
+        if (raw[i] >= lowest)
             text[end++] = static_cast<char>(raw[i]);
     }
     const QString offset = numbertext::decimal(o);
 
     switch (tag) {
     case tagserial:
-        // Only the blank padding around a serial number goes; blanks inside
-        // it belong to the number as printed on the label.
-        while (first < end && text[first] == ' ')
-            ++first;
-        while (end > first && text[end - 1] == ' ')
-            --end;
-        lines.append(tr("    Display Product Serial Number\t%1\t%2,18")
-                         .arg(QString::fromLatin1(text + first, end - first), offset));
+        lines.append(tr("    Display Product Serial Number\t%1\t%2,18").arg(QString::fromLatin1(text, end), offset));
         break;
     case tagtext:
         lines.append(tr("    Alphanumeric Data String (ASCII)\t%1\t%2,18").arg(QString::fromLatin1(text, end), offset));

@@ -157,6 +157,12 @@ void edid::decodetiming(int offset, timinglevel level)
     auto *record = new timingrecord;
     (level == base ? basetimings : extensiontimings).append(record);
     record->offset = o;
+    record->interlace = interlacetext(flags >> 7);
+    // Without text the record keeps only what the adaptation reads.
+    if (!maketext) {
+        ++timingcount;
+        return;
+    }
     // clock / 100 with three decimals: the third decimal of a value in 10 kHz units is always 0
     char clocktext[24];
     const int clocklength = std::snprintf(clocktext, sizeof clocktext, "%d.%02d0 MHz", clock / 100, clock % 100);
@@ -180,7 +186,6 @@ void edid::decodetiming(int offset, timinglevel level)
         record->title = tr("Timing Descriptor %1 (Preferred Timing)").arg(timingcount);
     else
         record->title = tr("Timing Descriptor %1").arg(timingcount);
-    record->interlace = interlacetext(flags >> 7);
     record->stereo = stereotext(((flags >> 4) & 0x06) | (flags & 0x01));
 
     // A zero total would divide by zero; the frequency it feeds is then undefined.

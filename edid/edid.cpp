@@ -28,8 +28,8 @@ constexpr int expectedlines = 160;
 
 } // namespace
 
-edid::edid(const unsigned char *data)
-    : QObject(nullptr)
+edid::edid(const unsigned char *data, content what)
+    : QObject(nullptr), maketext(what == report)
 {
     std::memcpy(raw, data, size);
     // Without an extension the second block is shown and saved as zeros,
@@ -37,24 +37,39 @@ edid::edid(const unsigned char *data)
     if (raw[extensionflag] == 0)
         std::memset(raw + 128, 0, size - 128);
 
-    const std::array<QString, 256> &hex = hextable();
-    hexlist.reserve(size);
-    for (int i = 0; i < size; ++i)
-        hexlist.append(hex[raw[i]]);
+    // The sections in report order; those that only make text are left out
+    // when no text is wanted, the others then record their values alone.
+    struct section
+    {
+        void (edid::*decode)();
+        bool records; // sets something that the adaptation or the bytes need
+    };
+    static constexpr section sections[] = {
+        {&edid::decodeversion, false},
+        {&edid::decodevendor, false},
+        {&edid::decodevideoinput, false},
+        {&edid::decodescreen, false},
+        {&edid::decodegamma, false},
+        {&edid::decodefeatures, true},     // preferredtiming
+        {&edid::decodecolour, false},
+        {&edid::decodeestablished, true},  // interlacedmode
+        {&edid::decodestandard, false},
+        {&edid::decodedescriptors, true},  // basetimings
+        {&edid::decodeextension, true},    // the extension's records and positions
+    };
 
-    lines.reserve(expectedlines);
-    lines.append(QStringLiteral("EDID"));
-    decodeversion();
-    decodevendor();
-    decodevideoinput();
-    decodescreen();
-    decodegamma();
-    decodefeatures();
-    decodecolour();
-    decodeestablished();
-    decodestandard();
-    decodedescriptors();
-    decodeextension();
+    if (maketext) {
+        const std::array<QString, 256> &hex = hextable();
+        hexlist.reserve(size);
+        for (int i = 0; i < size; ++i)
+            hexlist.append(hex[raw[i]]);
+        lines.reserve(expectedlines);
+        lines.append(QStringLiteral("EDID"));
+    }
+    for (const section &s : sections) {
+        if (maketext || s.records)
+            (this->*s.decode)();
+    }
 }
 
 edid::~edid()

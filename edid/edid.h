@@ -10,7 +10,8 @@
 #include <QStringList>
 
 // The decoder of one 256-byte EDID (base block and one extension block).
-// Everything is decoded in the constructor; afterwards the object only reads.
+// Everything is decoded in the constructor; afterwards the object only reads,
+// except for the adaptation (adaptextender), which works on it in place.
 // Each section decoder lives in a source file of its own.
 class edid : public QObject
 {
@@ -20,7 +21,14 @@ public:
     static constexpr int size = 256;
     static constexpr int extensionflag = 126; // number of extension blocks
 
-    explicit edid(const unsigned char *data);
+    // What the decoder makes of the bytes. `report` is everything. `positions`
+    // runs the same decoding but makes no text: the bytes (`raw`, `rawdata`),
+    // the flags and the positions with their interlace marks are there, while
+    // every text stays empty (report lines, hex texts, names, the texts of the
+    // records). It serves callers that adapt or save bytes without showing them.
+    enum content { report, positions };
+
+    explicit edid(const unsigned char *data, content what = report);
     ~edid() override;
 
     edid(const edid &) = delete;
@@ -118,6 +126,17 @@ public:
     int speakerposition = 0;
     // -- further members of the extension block go here
 
+    // adaptation (adaptextender.cpp): the bytes at data must be those this
+    // decoder was built from; each operation changes them in place.
+    bool adapted = false; // the last adaptextender changed a byte
+    bool adaptextender(unsigned char *data);
+    // The data-block removals of a revision 3 extension; pos is where the
+    // block lies now, each returns the number of bytes it took out. A video
+    // data block is named by `block`, where its header lay in the decoded bytes.
+    int removevideomodes(unsigned char *data, int pos, int block);
+    int removeaudioblocks(unsigned char *data, int pos);
+    int removespeakerblock(unsigned char *data, int pos);
+
 private:
     bool audiotitle = false; // the audio blocks' title line is written once per extension
 
@@ -131,6 +150,8 @@ private:
     void decodespeakerblock(int p);
 
 private:
+    const bool maketext;
+
     // section decoders, run by the constructor in this order
     void decodeversion();
     void decodevendor();

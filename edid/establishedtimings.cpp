@@ -39,8 +39,8 @@ constexpr int interlacedbit = 4;
 
 void edid::decodeestablished()
 {
-    interlacedmode = false;
-    if (raw[timingsI] == 0 && raw[timingsII] == 0 && raw[reservedtimings] == 0)
+    interlacedmode = bit(interlacedoffset, interlacedbit);
+    if (!maketext || (raw[timingsI] == 0 && raw[timingsII] == 0 && raw[reservedtimings] == 0))
         return;
 
     lines.append(tr(" Established Timings"));
@@ -54,7 +54,5 @@ void edid::decodeestablished()
         if (!bit(mode.offset, mode.bit))
             continue;
         lines.append(templates[mode.offset - timingsI].arg(QStringView(mode.text)));
-        if (mode.offset == interlacedoffset && mode.bit == interlacedbit)
-            interlacedmode = true;
     }
 }

@@ -48,20 +48,25 @@ void edid::decodeextension()
     if (raw[extensionflag] == 0)
         return;
 
-    lines.append(QLatin1Char(' ') + tr(extensionname(raw[extensiontag])));
+    if (maketext)
+        lines.append(QLatin1Char(' ') + tr(extensionname(raw[extensiontag])));
     if (raw[extensiontag] != ceatag)
         return;
 
     const int revision = raw[cearevisionbyte];
     if (revision < 1 || revision > 3) {
         cearevision = QStringLiteral("unknown");
-        lines.append(QStringLiteral("  CEA Version\tunknown\t129,1"));
+        if (maketext)
+            lines.append(QStringLiteral("  CEA Version\tunknown\t129,1"));
         return;
     }
-    cearevision = QString::number(revision);
-    lines.append(QStringLiteral("  CEA Version\t%1\t129,1").arg(cearevision));
-    if (revision >= 2)
-        decodecapabilities();
+    static const QString revisions[3] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    cearevision = revisions[revision - 1];
+    if (maketext) {
+        lines.append(QStringLiteral("  CEA Version\t%1\t129,1").arg(cearevision));
+        if (revision >= 2)
+            decodecapabilities();
+    }
 
     const int d = raw[timingoffsetbyte];
     if (d != 0)

@@ -10,6 +10,7 @@ struct videodescriptor
     QString native; // " (native)" when bit 7 is set, else empty
     QString format;
     bool interlaced = false;
+    int block = 0; // offset of the header of the video data block it belongs to
 };
 
 // One short audio descriptor of a CEA-861 audio data block; fields that do

@@ -122,9 +122,10 @@ void velquin::buildcentralarea()
     extenderfit->setStatusTip(tr("Passt die EDID Information an die unterstützten Modi des Extenders an"));
     adjustbutton = new QPushButton(tr("EDID anpassen"));
     adjustbutton->setFixedWidth(100);
-    // The adjustments are not available yet: the check boxes are not wired to
-    // enablecustom(), so the button stays disabled.
     adjustbutton->setEnabled(false);
+    connect(removeextension, &QCheckBox::clicked, this, &velquin::enablecustom);
+    connect(extenderfit, &QCheckBox::clicked, this, &velquin::enablecustom);
+    connect(adjustbutton, &QPushButton::clicked, this, &velquin::customize);
 
     auto *optionslayout = new QVBoxLayout(optionsgroup);
     optionslayout->addWidget(removeextension);
@@ -377,16 +378,6 @@ void velquin::expand()
         treeview->collapseAll();
         treeview->expand(treemodel->index(0, 0, QModelIndex()));
     }
-}
-
-void velquin::customize()
-{
-    // The adjustments are not available yet; the button stays disabled.
-}
-
-void velquin::enablecustom()
-{
-    // The adjustments are not available yet; the check boxes are not wired.
 }
 
 void velquin::keyPressEvent(QKeyEvent *event)

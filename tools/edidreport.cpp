@@ -1,5 +1,8 @@
 // edidreport: the text report of EDID files, packed EDID records or the
-// connected displays on standard output, as the program's ".txt" save writes it.
+// connected displays on standard output, as the program's ".txt" save writes it;
+// or, with --bin, the bytes its ".bin" save writes. --customize first applies
+// "EDID anpassen" as the window does.
+#include "customizeentry.h"
 #include "edid.h"
 #include "edidfile.h"
 #include "languagefiles.h"
@@ -14,14 +17,17 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
 enum exitstatus { success = 0, failure = 1, usageerror = 2 };
 
 const char usagetext[] =
-    "Usage: edidreport [--lines] [--language CODE] [FILE...] [--packed FILE]... [--displays]\n"
+    "Usage: edidreport [--lines | --bin] [--customize=WHAT] [--language CODE]\n"
+    "                  [FILE...] [--packed FILE]... [--displays]\n"
     "\n"
     "Prints the decoded report of each EDID, exactly as the \".txt\" report is saved.\n"
     "\n"
@@ -36,10 +42,19 @@ const char usagetext[] =
     "                 report in the language of Velquin_CODE.qm in the folder\n"
     "                 \"Languages\" beside the tool (de, en); without it the\n"
     "                 report keeps its English texts\n"
+    "  --customize=extension|extender|both\n"
+    "                 first apply \"EDID anpassen\" to each EDID with these boxes\n"
+    "                 ticked: remove the extension block, adapt for a video\n"
+    "                 extender, or both\n"
+    "  --bin          write, instead of the report, the 256 bytes per EDID that\n"
+    "                 saving it as \".bin\" writes (block 1 as zeros when byte 126\n"
+    "                 is 0), one after the other in input order, nothing else;\n"
+    "                 without --customize the EDID as loaded, with it the\n"
+    "                 adjusted EDID\n"
     "  -h, --help     show this text\n"
     "\n"
     "With more than one report, each is preceded by a \"==> ... <==\" line and\n"
-    "separated from the one before by an empty line.\n"
+    "separated from the one before by an empty line (not with --bin).\n"
     "Exit status: 0 all reported, 1 an input could not be read, 2 usage error.\n";
 
 enum class sourcekind { file, packed, displays };
@@ -55,8 +70,19 @@ struct options
     bool lines = false;
     bool help = false;
     QString language; // null: the code's own texts
+    bool binary = false;
+    bool removeextension = false;
+    bool extenderfit = false;
     QList<source> sources;
 };
+
+// The boxes of "EDID anpassen" that --customize ticks; false for an unknown word.
+bool customizeboxes(const QString &what, options &opts)
+{
+    opts.removeextension = what == QLatin1String("extension") || what == QLatin1String("both");
+    opts.extenderfit = what == QLatin1String("extender") || what == QLatin1String("both");
+    return opts.removeextension || opts.extenderfit;
+}
 
 void usageerrortext(const QString &message)
 {
@@ -95,10 +121,21 @@ bool parse(int argc, char **argv, options &opts)
             opts.language = QString::fromLocal8Bit(argv[++i]);
         } else if (argument.startsWith(QLatin1String("--language="))) {
             opts.language = argument.mid(11);
+        } else if (argument == QLatin1String("--bin")) {
+            opts.binary = true;
+        } else if (argument.startsWith(QLatin1String("--customize="))) {
+            if (!customizeboxes(argument.mid(12), opts)) {
+                usageerrortext(QStringLiteral("--customize takes extension, extender or both"));
+                return false;
+            }
         } else {
             usageerrortext(QStringLiteral("unknown option %1").arg(argument));
             return false;
         }
+    }
+    if (opts.lines && opts.binary) {
+        usageerrortext(QStringLiteral("--lines and --bin exclude each other"));
+        return false;
     }
     if (!opts.help && opts.sources.isEmpty()) {
         usageerrortext(QStringLiteral("nothing to report"));
@@ -136,25 +173,41 @@ void failed(const QString &what, const QString &reason)
 class reporter
 {
 public:
-    reporter(reportoutput &output, bool lines, bool headers)
-        : output(output), linesonly(lines), headers(headers)
+    reporter(reportoutput &output, const options &opts, bool headers)
+        : output(output), opts(opts), headers(headers && !opts.binary)
     {
     }
 
+    // One EDID as the window holds it after loading (`bytes`, the entry's
+    // bytes): adjusted when asked, then reported or written as ".bin".
     void report(const unsigned char *bytes, const QString &title)
     {
-        const edid decoder(bytes);
-        report(decoder, title);
-    }
+        const bool customizing = opts.removeextension || opts.extenderfit;
+        const edid::content wanted = opts.binary ? edid::positions : edid::report;
+        unsigned char entry[edid::size];
+        std::memcpy(entry, bytes, edid::size);
+        // The adjustment needs no text, and bytes alone need none either.
+        std::optional<edid> decoder;
+        decoder.emplace(entry, customizing ? edid::positions : wanted);
+        if (customizing) {
+            // As in the window, a changed entry gets a new decoder; a report
+            // needs one with text in any case.
+            const bool changed = customizeentry(*decoder, entry, opts.removeextension, opts.extenderfit);
+            if (changed || wanted == edid::report)
+                decoder.emplace(entry, wanted);
+        }
 
-    void report(const edid &decoder, const QString &title)
-    {
         if (headers)
             output.header(printable(title));
-        if (linesonly)
-            output.lines(decoder.lines);
-        else
-            output.textreport(decoder.lines);
+        if (opts.binary) {
+            char saved[edid::size];
+            decoder->rawdata(saved);
+            output.bytes(saved, edid::size);
+        } else if (opts.lines) {
+            output.lines(decoder->lines);
+        } else {
+            output.textreport(decoder->lines);
+        }
     }
 
     bool file(const QString &path)
@@ -233,10 +286,14 @@ public:
                        QStringLiteral("reading the EDID failed (0x%1)").arg(read, 8, 16, QLatin1Char('0')));
                 ok = false;
             } else {
+                // The display's entry holds the bytes of its decoder.
                 const edid decoder(bytes);
                 QString name;
                 decoder.displayname(name);
-                report(decoder, QStringLiteral("display %1: %2").arg(QString::number(number), name));
+                char entry[edid::size];
+                decoder.rawdata(entry);
+                report(reinterpret_cast<const unsigned char *>(entry),
+                       QStringLiteral("display %1: %2").arg(QString::number(number), name));
             }
             if (EnumGetNext(&handle) != LUMBRA_OK)
                 break;
@@ -252,7 +309,7 @@ public:
 
 private:
     reportoutput &output;
-    const bool linesonly;
+    const options &opts;
     const bool headers;
 };
 
@@ -311,7 +368,7 @@ int main(int argc, char **argv)
     // One plain file gets its report alone; everything else gets headers.
     const bool headers = opts.sources.size() > 1 || opts.sources.first().kind != sourcekind::file;
     reportoutput output(stdout);
-    reporter run(output, opts.lines, headers);
+    reporter run(output, opts, headers);
     bool ok = true;
     for (const source &input : std::as_const(opts.sources)) {
         switch (input.kind) {

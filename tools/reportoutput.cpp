@@ -42,6 +42,13 @@ void reportoutput::textreport(const QStringList &reportlines)
     flushwhenfull();
 }
 
+void reportoutput::bytes(const char *data, qsizetype size)
+{
+    started = true;
+    buffer.append(data, size);
+    flushwhenfull();
+}
+
 void reportoutput::flushwhenfull()
 {
     if (buffer.size() >= blocksize)

@@ -22,6 +22,8 @@ public:
     void lines(const QStringList &lines);
     // The text report of these report lines, laid out as edid::textreport does.
     void textreport(const QStringList &reportlines);
+    // Raw bytes, as they are.
+    void bytes(const char *data, qsizetype size);
     // Writes what is buffered; false once any write to the stream has failed.
     bool flush();
     bool failed() const { return writefailed; }

@@ -734,6 +734,30 @@
         <source>  Standard Timing %1	%2 (%3)	%4,2</source>
         <translation>  Standard-Timing %1	%2 (%3)	%4,2</translation>
     </message>
+    <message>
+        <source>no hex digits</source>
+        <translation>keine Hex-Ziffern</translation>
+    </message>
+    <message>
+        <source>odd number of digits</source>
+        <translation>ungerade Anzahl von Ziffern</translation>
+    </message>
+    <message>
+        <source>not valid base64</source>
+        <translation>kein gültiges Base64</translation>
+    </message>
+    <message>
+        <source>no EDID header at byte 0</source>
+        <translation>kein EDID-Header an Byte 0</translation>
+    </message>
+    <message>
+        <source>not a whole number of 128-byte blocks</source>
+        <translation>keine ganze Zahl von 128-Byte-Blöcken</translation>
+    </message>
+    <message>
+        <source>dump offsets out of sequence</source>
+        <translation>Dump-Offsets nicht fortlaufend</translation>
+    </message>
 </context>
 <context>
     <name>exception</name>
@@ -1119,6 +1143,34 @@
     <message>
         <source>Einige EDID Daten wurden noch nicht gespeichert und gehen verloren.</source>
         <translation>Einige EDID Daten wurden noch nicht gespeichert und gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Es sind keine Änderungen an der EDID Information nötig.</source>
+        <translation>Es sind keine Änderungen an der EDID Information nötig.</translation>
+    </message>
+    <message>
+        <source>EDID Information wurde geändert.</source>
+        <translation>EDID Information wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Das Schreiben von %1 war erfolgreich.</source>
+        <translation>Das Schreiben von %1 war erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Das Schreiben von %1 war nicht erfolgreich. Eventuell ist die Ziel-Hardware schreibgeschützt.</source>
+        <translation>Das Schreiben von %1 war nicht erfolgreich. Eventuell ist die Ziel-Hardware schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Der IC von %1 ist schreibgeschützt.</source>
+        <translation>Der IC von %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>I2C Schreibfehler bei Adresse 0x%1.</source>
+        <translation>I2C Schreibfehler bei Adresse 0x%1.</translation>
+    </message>
+    <message>
+        <source>Das Beschreiben von %1 konnte nicht durchgeführt werden.</source>
+        <translation>Das Beschreiben von %1 konnte nicht durchgeführt werden.</translation>
     </message>
 </context>
 </TS>

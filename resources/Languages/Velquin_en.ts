@@ -734,6 +734,30 @@
         <source>  Standard Timing %1	%2 (%3)	%4,2</source>
         <translation>  Standard Timing %1	%2 (%3)	%4,2</translation>
     </message>
+    <message>
+        <source>no hex digits</source>
+        <translation>no hex digits</translation>
+    </message>
+    <message>
+        <source>odd number of digits</source>
+        <translation>odd number of digits</translation>
+    </message>
+    <message>
+        <source>not valid base64</source>
+        <translation>not valid base64</translation>
+    </message>
+    <message>
+        <source>no EDID header at byte 0</source>
+        <translation>no EDID header at byte 0</translation>
+    </message>
+    <message>
+        <source>not a whole number of 128-byte blocks</source>
+        <translation>not a whole number of 128-byte blocks</translation>
+    </message>
+    <message>
+        <source>dump offsets out of sequence</source>
+        <translation>dump offsets out of sequence</translation>
+    </message>
 </context>
 <context>
     <name>exception</name>
@@ -1119,6 +1143,34 @@
     <message>
         <source>Einige EDID Daten wurden noch nicht gespeichert und gehen verloren.</source>
         <translation>Some EDID data have not been saved yet and will be lost.</translation>
+    </message>
+    <message>
+        <source>Es sind keine Änderungen an der EDID Information nötig.</source>
+        <translation>No changes to the EDID information are needed.</translation>
+    </message>
+    <message>
+        <source>EDID Information wurde geändert.</source>
+        <translation>The EDID information was changed.</translation>
+    </message>
+    <message>
+        <source>Das Schreiben von %1 war erfolgreich.</source>
+        <translation>Writing to %1 was successful.</translation>
+    </message>
+    <message>
+        <source>Das Schreiben von %1 war nicht erfolgreich. Eventuell ist die Ziel-Hardware schreibgeschützt.</source>
+        <translation>Writing to %1 was not successful. The target hardware may be write-protected.</translation>
+    </message>
+    <message>
+        <source>Der IC von %1 ist schreibgeschützt.</source>
+        <translation>The IC of %1 is write-protected.</translation>
+    </message>
+    <message>
+        <source>I2C Schreibfehler bei Adresse 0x%1.</source>
+        <translation>I2C write error at address 0x%1.</translation>
+    </message>
+    <message>
+        <source>Das Beschreiben von %1 konnte nicht durchgeführt werden.</source>
+        <translation>Writing to %1 could not be carried out.</translation>
     </message>
 </context>
 </TS>

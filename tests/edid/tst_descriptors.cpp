@@ -119,8 +119,8 @@ void tst_descriptors::texts_data()
            {"   Display Descriptor 1", "    Alphanumeric Data String (ASCII)\tABC         \t90,18"});
     addrow("serial drops padding", textdescriptor(72, 0xFF, padded),
            {"   Display Descriptor 1", "    Display Product Serial Number\tABC\t72,18"});
-    addrow("serial keeps inner blank", textdescriptor(108, 0xFF, "  AB 12\n     "),
-           {"   Display Descriptor 1", "    Display Product Serial Number\tAB 12\t108,18"});
+    addrow("serial drops inner blanks", textdescriptor(108, 0xFF, "  AB 12\n  3  "),
+           {"   Display Descriptor 1", "    Display Product Serial Number\tAB123\t108,18"});
     addrow("control bytes dropped anywhere", textdescriptor(54, 0xFC, "A\x01" "B\nC\x1F" "D"),
            {"   Display Descriptor 1", "    Display Product Name\tABCD\t54,18"});
     addrow("latin-1", textdescriptor(54, 0xFE, "Gr\xE9" "e\xFF"),

@@ -1,8 +1,12 @@
 // Robustness sweep: every real EDID of the shared corpus and every record of
-// the packed linuxhw data set is decoded and laid out as a text report. Run
-// under the sanitizer build this finds reads outside the 256 bytes, undefined
-// behaviour and leaks in any section; the checks below find report lines that
-// break the line format the tree and the text report rely on.
+// the packed linuxhw data set is decoded and laid out as a text report, and
+// every packed record is adjusted with both boxes of "EDID anpassen" ticked.
+// Run under the sanitizer build this finds reads and writes outside the 256
+// bytes, undefined behaviour and leaks in any section; the checks below find
+// report lines that break the line format the tree and the text report rely
+// on, and adjusted EDIDs that are not sound.
+#include "checksum.h"
+#include "customizeentry.h"
 #include "edid.h"
 #include "edidfile.h"
 
@@ -13,6 +17,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -114,9 +119,17 @@ class tst_sweep : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void corpus();
     void packed();
+    void customized();
 };
+
+void tst_sweep::init()
+{
+    if (!QFileInfo::exists(shareddir + QStringLiteral("/corpus")))
+        QSKIP("the shared corpus and data set are not beside the project (VELQUIN_SHARED_DIR)");
+}
 
 void tst_sweep::corpus()
 {
@@ -168,6 +181,54 @@ void tst_sweep::packed()
             fault = formatfault(decoder);
         } else if (decoder.lines.isEmpty() || decoder.lines.first() != QLatin1String("EDID")) {
             fault = QStringLiteral("first line is not \"EDID\"");
+        }
+        if (!fault.isEmpty() && faults.size() < 20)
+            faults.append(QStringLiteral("record %1: ").arg(index) + fault);
+    }
+    QCOMPARE(count, qint64(141883));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Both boxes ticked on every packed record, as `edidreport --customize=both`
+// does it. The decoders that only give positions cost little even under the
+// sanitizers; the report of the result is laid out where time allows.
+void tst_sweep::customized()
+{
+    const QString path = packedset();
+    QVERIFY2(!path.isEmpty(), "could not unpack the packed data set with xz");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const uchar *records = file.map(0, file.size());
+    QVERIFY(records);
+
+    const qint64 count = file.size() / 256;
+    QStringList faults;
+    QStringList report;
+    for (qint64 index = 0; index < count; ++index) {
+        const uchar *input = records + index * 256;
+        unsigned char entry[256];
+        std::memcpy(entry, input, 256);
+        bool changed = false;
+        {
+            edid decoder(entry, edid::positions);
+            changed = customizeentry(decoder, entry, true, true);
+        }
+        QString fault;
+        if (entry[edid::extensionflag] != 0)
+            fault = QStringLiteral("the extension flag stayed");
+        else if (changed && (!checksumvalid(1, entry) || !checksumvalid(2, entry)))
+            fault = QStringLiteral("a checksum is wrong");
+        else if (!changed && std::memcmp(entry, input, 256) != 0)
+            fault = QStringLiteral("bytes changed without a change");
+
+        const edid rebuilt(entry, fullchecks ? edid::report : edid::positions);
+        const auto interlaced = [](const timingrecord *r) { return r->interlace == QLatin1String("Interlaced"); };
+        if (fault.isEmpty()
+            && (rebuilt.interlacedmode || std::any_of(rebuilt.basetimings.begin(), rebuilt.basetimings.end(), interlaced)))
+            fault = QStringLiteral("an interlaced mode is left in block 0");
+        if (fault.isEmpty() && fullchecks) {
+            rebuilt.textreport(report);
+            fault = formatfault(rebuilt);
         }
         if (!fault.isEmpty() && faults.size() < 20)
             faults.append(QStringLiteral("record %1: ").arg(index) + fault);

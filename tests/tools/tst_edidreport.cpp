@@ -1,5 +1,6 @@
 // edidreport run as a process: its output must be byte for byte what the
 // program's ".txt" save writes, with headers, messages and exit codes as documented.
+#include "customizeentry.h"
 #include "edid.h"
 #include "edidfile.h"
 #include "lumbra.h"
@@ -78,6 +79,26 @@ QByteArray header8()
     return QByteArray::fromHex("00FFFFFFFFFFFF00");
 }
 
+// A sample display of the repository with a CEA-861 extension that has
+// interlaced modes, audio and speaker blocks.
+const QString sampleextension = QStringLiteral(VELQUIN_SOURCE_DIR "/samples/displays/01-dell-u3011-del4065.bin");
+
+// What "EDID anpassen" with these boxes makes of an entry's bytes.
+bytes customized(bytes b, bool removeextension, bool extenderfit)
+{
+    edid decoder(b.data(), edid::positions);
+    customizeentry(decoder, b.data(), removeextension, extenderfit);
+    return b;
+}
+
+// What saving an entry with these bytes as ".bin" writes.
+QByteArray savedbytes(const bytes &b)
+{
+    char out[256];
+    edid(b.data()).rawdata(out);
+    return QByteArray(out, 256);
+}
+
 } // namespace
 
 class tst_edidreport : public QObject
@@ -105,6 +126,9 @@ private slots:
     void language_data();
     void language();
     void unknownlanguage();
+    void binary_data();
+    void binary();
+    void customizedreport();
 
 private:
     QTemporaryDir temp;
@@ -240,6 +264,9 @@ void tst_edidreport::usage_data()
     QTest::newRow("packed without file") << QStringList{"--packed"};
     QTest::newRow("lines alone") << QStringList{"--lines"};
     QTest::newRow("language without code") << QStringList{"--language"};
+    QTest::newRow("customize what") << QStringList{"--customize=audio", sampleextension};
+    QTest::newRow("customize without word") << QStringList{"--customize", sampleextension};
+    QTest::newRow("lines and bin") << QStringList{"--lines", "--bin", sampleextension};
 }
 
 void tst_edidreport::usage()
@@ -258,6 +285,8 @@ void tst_edidreport::help()
         QCOMPARE(r.exitcode, 0);
         QVERIFY(r.out.startsWith("Usage: edidreport"));
         QVERIFY(r.out.contains("--packed"));
+        QVERIFY(r.out.contains("--customize=extension|extender|both"));
+        QVERIFY(r.out.contains("--bin"));
         QVERIFY(r.err.isEmpty());
     }
 }
@@ -437,6 +466,74 @@ void tst_edidreport::unknownlanguage()
     QCOMPARE(r.exitcode, 2);
     QVERIFY(r.out.isEmpty());
     QVERIFY2(r.err.contains("unknown language fr (found: de, en)"), r.err.constData());
+}
+
+void tst_edidreport::binary_data()
+{
+    QTest::addColumn<QString>("customize");
+    QTest::addColumn<bool>("removeextension");
+    QTest::addColumn<bool>("extenderfit");
+    QTest::newRow("as loaded") << QString() << false << false;
+    QTest::newRow("extension") << "--customize=extension" << true << false;
+    QTest::newRow("extender") << "--customize=extender" << false << true;
+    QTest::newRow("both") << "--customize=both" << true << true;
+}
+
+// --bin: per input the 256 bytes that saving the (adjusted) entry as ".bin"
+// writes, in input order, and nothing else.
+void tst_edidreport::binary()
+{
+    QFETCH(QString, customize);
+    QFETCH(bool, removeextension);
+    QFETCH(bool, extenderfit);
+    QVERIFY(temp.isValid());
+
+    const bytes extension = load(sampleextension);
+    // No extension, but bytes in block 1 and an interlaced established timing.
+    bytes stale{};
+    edidfile::frombytes(header8(), stale.data());
+    stale[36] = 0x10;
+    for (int i = 128; i < 256; ++i)
+        stale[i] = static_cast<unsigned char>(i);
+    const QString stalefile = temp.filePath(QStringLiteral("stale.bin"));
+    QVERIFY(writefile(stalefile, QByteArray(reinterpret_cast<const char *>(stale.data()), 256)));
+    const QString packedfile = temp.filePath(QStringLiteral("two.bin"));
+    QVERIFY(writefile(packedfile, QByteArray(reinterpret_cast<const char *>(extension.data()), 256)
+                                      + QByteArray(reinterpret_cast<const char *>(stale.data()), 256)));
+
+    QStringList arguments{QStringLiteral("--bin")};
+    if (!customize.isEmpty())
+        arguments << customize;
+    arguments << stalefile << sampleextension << QStringLiteral("--packed") << packedfile;
+    const result r = run(arguments);
+    QCOMPARE(r.exitcode, 0);
+    QVERIFY(r.err.isEmpty());
+
+    const QByteArray first = savedbytes(customized(stale, removeextension, extenderfit));
+    const QByteArray second = savedbytes(customized(extension, removeextension, extenderfit));
+    QCOMPARE(r.out.size(), 4 * 256);
+    QCOMPARE(r.out.left(256), first);
+    QCOMPARE(r.out.mid(256, 256), second);
+    QCOMPARE(r.out.mid(512, 256), second);
+    QCOMPARE(r.out.mid(768), first);
+    // Without an extension block 1 is written as zeros.
+    QCOMPARE(first.mid(128), QByteArray(128, '\0'));
+    QCOMPARE(second.mid(128) == QByteArray(128, '\0'), removeextension);
+    if (!removeextension && !extenderfit)
+        QCOMPARE(second, QByteArray(reinterpret_cast<const char *>(extension.data()), 256));
+}
+
+// --customize without --bin reports the adjusted EDID.
+void tst_edidreport::customizedreport()
+{
+    const bytes adapted = customized(load(sampleextension), false, true);
+    const result r = run({QStringLiteral("--customize=extender"), sampleextension});
+    QCOMPARE(r.exitcode, 0);
+    QCOMPARE(r.out, expected(adapted));
+    QVERIFY(!r.out.contains("Audio Data Blocks"));
+
+    const result lines = run({QStringLiteral("--lines"), QStringLiteral("--customize=both"), sampleextension});
+    QCOMPARE(lines.out, expected(customized(load(sampleextension), true, true), true));
 }
 
 QTEST_GUILESS_MAIN(tst_edidreport)

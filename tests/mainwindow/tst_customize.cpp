@@ -1,0 +1,246 @@
+// "EDID anpassen": the button follows the two check boxes; the entry's bytes
+// change, it gets a new decoder, shows it and carries one "*" until saved.
+#include "windowfixture.h"
+#include "windowprobe.h"
+
+#include "customizeentry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTreeView>
+
+using namespace fixture;
+
+namespace {
+
+// Real EDIDs of the repository: one with a CEA-861 revision 3 extension
+// holding interlaced modes, audio and speaker blocks; one analog EDID of
+// 128 bytes with nothing to adapt.
+const QString extensionfile = QStringLiteral(VELQUIN_SOURCE_DIR "/samples/displays/01-dell-u3011-del4065.bin");
+const QString analogfile = QStringLiteral(VELQUIN_SOURCE_DIR "/samples/displays/03-dell-1908fp-analog-del4047.bin");
+
+const QString changedtext = QStringLiteral("EDID Information wurde geändert.");
+const QString unchangedtext = QStringLiteral("Es sind keine Änderungen an der EDID Information nötig.");
+
+QByteArray entrybytes(const windowprobe &probe, int index)
+{
+    return QByteArray(reinterpret_cast<const char *>(probe.sources().at(index)->data), 256);
+}
+
+// Every row of the tree as its name and value, depth first.
+void treerows(const QAbstractItemModel *model, const QModelIndex &parent, QStringList &out)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex name = model->index(row, 0, parent);
+        out.append(name.data().toString() + QLatin1Char('|') + model->index(row, 1, parent).data().toString());
+        treerows(model, name, out);
+    }
+}
+
+QStringList treerows(const windowprobe &probe)
+{
+    QStringList out;
+    treerows(probe.treeview()->model(), QModelIndex(), out);
+    return out;
+}
+
+// The same from report lines: name and value, blanks around them dropped.
+QStringList linerows(const QStringList &lines)
+{
+    QStringList out;
+    for (const QString &line : lines) {
+        const QStringList parts = line.trimmed().split(QLatin1Char('\t'));
+        out.append(parts.at(0) + QLatin1Char('|') + parts.value(1));
+    }
+    return out;
+}
+
+QStringList tablebytes(const windowprobe &probe)
+{
+    QStringList out;
+    const QAbstractItemModel *model = probe.rawview()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            out.append(model->index(row, column).data().toString());
+    return out;
+}
+
+} // namespace
+
+class tst_customize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enabling_data();
+    void enabling();
+    void customize_data();
+    void customize();
+    void markedonce();
+    void removedextensionbytes();
+
+private:
+    boxrecorder box;
+};
+
+void tst_customize::enabling_data()
+{
+    QTest::addColumn<QString>("clicks"); // r = removeextension, e = extenderfit
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("remove extension") << "r" << true;
+    QTest::newRow("extender") << "e" << true;
+    QTest::newRow("both") << "re" << true;
+    QTest::newRow("ticked and unticked") << "rr" << false;
+    QTest::newRow("one of two unticked") << "rer" << true;
+    QTest::newRow("ticked again after both were unticked") << "eerre" << true;
+    QTest::newRow("all unticked again") << "reer" << false;
+}
+
+void tst_customize::enabling()
+{
+    QFETCH(QString, clicks);
+    QFETCH(bool, enabled);
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    window.loadfile(extensionfile);
+    for (const QChar c : clicks)
+        (c == QLatin1Char('r') ? probe.removeextension() : probe.extenderfit())->click();
+    QCOMPARE(probe.adjustbutton()->isEnabled(), enabled);
+}
+
+void tst_customize::customize_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<bool>("adapt");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("remove extension") << extensionfile << true << false << true;
+    QTest::newRow("adapt for an extender") << extensionfile << false << true << true;
+    QTest::newRow("both") << extensionfile << true << true << true;
+    QTest::newRow("no extension to remove") << analogfile << true << false << false;
+    QTest::newRow("nothing to adapt") << analogfile << false << true << false;
+}
+
+void tst_customize::customize()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, remove);
+    QFETCH(bool, adapt);
+    QFETCH(bool, changes);
+
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    window.loadfile(analogfile);
+    window.loadfile(file); // the second entry is the current one
+    const QByteArray before = entrybytes(probe, 1);
+    const QStringList rowsbefore = treerows(probe);
+    const QString itembefore = probe.sourcebox()->itemText(1);
+    const edid *olddecoder = probe.decoders().at(1);
+
+    if (remove)
+        probe.removeextension()->click();
+    if (adapt)
+        probe.extenderfit()->click();
+    probe.adjustbutton()->click();
+
+    QVERIFY(box.boxes.isEmpty());
+    QVERIFY(!probe.removeextension()->isChecked());
+    QVERIFY(!probe.extenderfit()->isChecked());
+    QVERIFY(!probe.adjustbutton()->isEnabled());
+    QCOMPARE(probe.statusbar()->currentMessage(), changes ? changedtext : unchangedtext);
+    QCOMPARE(probe.sourcebox()->currentIndex(), 1);
+    QCOMPARE(probe.sources().at(1)->modified, changes);
+    QCOMPARE(probe.sourcebox()->itemText(1), changes ? itembefore + QLatin1Char('*') : itembefore);
+    QCOMPARE(probe.sources().at(0)->modified, false);
+
+    // The entry holds what "EDID anpassen" makes of its bytes.
+    QByteArray expected = before;
+    {
+        edid decoder(reinterpret_cast<const unsigned char *>(before.constData()), edid::positions);
+        QCOMPARE(customizeentry(decoder, reinterpret_cast<unsigned char *>(expected.data()), remove, adapt), changes);
+    }
+    QCOMPARE(entrybytes(probe, 1), expected);
+    if (!changes) {
+        QCOMPARE(probe.decoders().at(1), olddecoder);
+        QCOMPARE(treerows(probe), rowsbefore);
+        return;
+    }
+
+    // A new decoder of the new bytes, shown in the tree and the table.
+    const edid *decoder = probe.decoders().at(1);
+    const edid fresh(reinterpret_cast<const unsigned char *>(expected.constData()));
+    QCOMPARE(decoder->reportlines(), fresh.reportlines());
+    QCOMPARE(treerows(probe), linerows(fresh.reportlines()));
+    QVERIFY(treerows(probe) != rowsbefore);
+    QCOMPARE(tablebytes(probe), fresh.hextexts());
+    QCOMPARE(probe.edidlabel()->toolTip(), QStringLiteral("Prüfsumme gültig"));
+    QCOMPARE(probe.extensionlabel()->toolTip(),
+             remove ? QStringLiteral("nicht vorhanden") : QStringLiteral("Prüfsumme gültig"));
+    if (adapt) {
+        const QStringList rows = treerows(probe);
+        QVERIFY(!rows.contains(QStringLiteral("Signal Interface Type|Interlaced")));
+        QVERIFY(!rows.contains(QStringLiteral("Audio Data Blocks|")));
+        QVERIFY(!rows.contains(QStringLiteral("Speaker Allocation Data Block|")));
+    }
+}
+
+// A second change keeps the one "*"; saving as ".bin" takes it away again.
+void tst_customize::markedonce()
+{
+    dialogrecorder dialogs;
+    QTemporaryDir folder;
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    window.loadfile(extensionfile);
+    const QString item = probe.sourcebox()->itemText(0);
+    const QString name = probe.sources().at(0)->name;
+
+    probe.extenderfit()->click();
+    probe.adjustbutton()->click();
+    probe.removeextension()->click();
+    probe.adjustbutton()->click();
+    QCOMPARE(probe.statusbar()->currentMessage(), changedtext);
+    QCOMPARE(probe.sourcebox()->itemText(0), item + QLatin1Char('*'));
+    QCOMPARE(probe.sources().at(0)->name, name + QLatin1Char('*'));
+    QVERIFY(probe.sources().at(0)->modified);
+
+    dialogs.saveanswer = folder.filePath(QStringLiteral("adapted.bin"));
+    probe.saveaction()->trigger();
+    QCOMPARE(probe.sourcebox()->itemText(0), item);
+    QCOMPARE(probe.sources().at(0)->name, name);
+    QVERIFY(!probe.sources().at(0)->modified);
+    // What was saved is the adjusted EDID with a zero second block.
+    const QByteArray saved = readfile(dialogs.saveanswer);
+    QCOMPARE(saved.left(128), entrybytes(probe, 0).left(128));
+    QCOMPARE(saved.mid(128), QByteArray(128, '\0'));
+}
+
+// Without its extension the entry keeps bytes 128-254 while the new decoder,
+// and so the table and the status label, shows block 1 as absent and zero.
+void tst_customize::removedextensionbytes()
+{
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    window.loadfile(extensionfile);
+    const QByteArray before = entrybytes(probe, 0);
+    QVERIFY(before.at(126) != 0);
+
+    probe.removeextension()->click();
+    probe.adjustbutton()->click();
+
+    const QByteArray after = entrybytes(probe, 0);
+    QCOMPARE(after.at(126), '\0');
+    QCOMPARE(blocksum(after, 0), 0);
+    QCOMPARE(after.mid(128, 127), before.mid(128, 127));
+    QCOMPARE(probe.extensionlabel()->toolTip(), QStringLiteral("nicht vorhanden"));
+    QCOMPARE(tablebytes(probe).mid(128), QStringList(128, QStringLiteral("00")));
+    QVERIFY(!probe.decoders().at(0)->hasextension());
+}
+
+QTEST_MAIN(tst_customize)
+#include "tst_customize.moc"
