@@ -68,6 +68,8 @@ void velquin::buildcentralarea()
     sourcebox = new QComboBox;
     sourcebox->setFixedWidth(260);
     connect(sourcebox, &QComboBox::currentIndexChanged, this, &velquin::combochanged);
+    // A pick of the current entry changes no index, yet it must show the entry.
+    connect(sourcebox, &QComboBox::activated, this, &velquin::pickentry);
 
     rawview = new QTableView;
     tablemodel = new rawmodel;
