@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -45,6 +47,8 @@ private slots:
     void closewithmodifiedentry_data();
     void closewithmodifiedentry();
     void centerdialog();
+    void rawtablefits_data();
+    void rawtablefits();
 
 private:
     void loadsample(velquin &window);
@@ -156,7 +160,7 @@ void tst_window::layout()
     for (int row = 0; row < 32; ++row)
         height += table->rowHeight(row);
     QCOMPARE(table->maximumHeight(), height);
-    QCOMPARE(table->minimumSize(), table->maximumSize());
+    QCOMPARE(table->sizeHint(), table->maximumSize());
 
     QCOMPARE(probe.edidlabel()->text(), QStringLiteral(" EDID "));
     QCOMPARE(probe.edidlabel()->statusTip(), QStringLiteral("Checksumstatus der EDID"));
@@ -297,6 +301,66 @@ void tst_window::centerdialog()
     const QRect inner = dialog.frameGeometry();
     QCOMPARE(dialog.pos(), QPoint(anchor.x() + (outer.width() - inner.width()) / 2,
                                   anchor.y() + (outer.height() - inner.height()) / 2));
+}
+
+void tst_window::rawtablefits_data()
+{
+    QTest::addColumn<QSize>("windowsize");
+    QTest::addColumn<bool>("whole");
+    // A roomy screen shows the whole grid; a window made as small as it goes
+    // (a 1366 x 768 screen leaves about 700 px below the title bar and the
+    // desktop's panel) shows part of it and scrolls.
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000) << true;
+    QTest::newRow("smallest") << QSize(1, 1) << false;
+}
+
+void tst_window::rawtablefits()
+{
+    QFETCH(QSize, windowsize);
+    QFETCH(bool, whole);
+
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    loadsample(window);
+    QTableView *table = probe.rawview();
+    const QSize grid = table->maximumSize();
+    const int smallest = [&window, &probe]() {
+        window.show();
+        window.resize(1, 1);
+        QCoreApplication::processEvents();
+        const int height = window.frameGeometry().height();
+        window.hide();
+        return height;
+    }();
+    probe.advancedaction()->setChecked(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(windowsize);
+    QCoreApplication::processEvents();
+
+    // Opening the panel never makes the window taller than it must be anyway.
+    if (!whole) {
+        QCOMPARE(window.frameGeometry().height(), smallest);
+        QVERIFY2(window.frameGeometry().height() <= 700, qPrintable(QString::number(window.height())));
+        QVERIFY(window.frameGeometry().width() <= 1366);
+    }
+
+    QScrollBar *bar = table->verticalScrollBar();
+    // The columns keep their room, with or without the scroll bar.
+    QCOMPARE(table->viewport()->width(), grid.width() - 2 - table->verticalHeader()->width());
+    if (whole) {
+        // Exactly the grid: no scroll bar, no space beside or below it.
+        QCOMPARE(table->size(), grid);
+        QVERIFY(!bar->isVisible());
+    } else {
+        QVERIFY(table->height() < grid.height());
+        QVERIFY(bar->isVisible());
+        QCOMPARE(table->width(), grid.width() + bar->width());
+        // The last byte can be scrolled into view.
+        const QModelIndex last = table->model()->index(31, 7);
+        table->scrollTo(last);
+        QVERIFY(table->viewport()->rect().contains(table->visualRect(last)));
+    }
 }
 
 QTEST_MAIN(tst_window)
