@@ -120,6 +120,8 @@ private slots:
 
 void tst_sweep::corpus()
 {
+    if (!QFileInfo::exists(shareddir + QStringLiteral("/corpus/real")))
+        QSKIP("the shared EDID corpus (../shared/corpus) is not beside the checkout");
     int files = 0;
     QStringList faults;
     for (const QString &folder : {QStringLiteral("real"), QStringLiteral("peers")}) {
@@ -148,6 +150,8 @@ void tst_sweep::corpus()
 
 void tst_sweep::packed()
 {
+    if (!QFileInfo::exists(shareddir + QStringLiteral("/bench/linuxhw-edid-256.bin.xz")))
+        QSKIP("the packed linuxhw data set (../shared/bench) is not beside the checkout");
     const QString path = packedset();
     QVERIFY2(!path.isEmpty(), "could not unpack the packed data set with xz");
     QFile file(path);
