@@ -251,10 +251,12 @@ void tst_sourcelist::selectionfillsviews()
     QVERIFY(tree->rowCount(tree->index(0, 0)) > 0);
     for (int n : {0, 8, 126, 127, 200})
         QCOMPARE(table->index(n / 8, n % 8).data().toString(), hex.at(n));
-    // Collapsed: only the top-level row is open.
-    QVERIFY(probe.treeview()->isExpanded(tree->index(0, 0)));
-    QVERIFY(!probe.treeview()->isExpanded(tree->index(0, 0, tree->index(0, 0))) ||
-            tree->rowCount(tree->index(0, 0, tree->index(0, 0))) == 0);
+    // Collapsed: only the top-level row is open, its sections stay shut.
+    const QModelIndex top = tree->index(0, 0);
+    const QModelIndex section = tree->index(1, 0, top); // " Vendor & Product Identification"
+    QVERIFY(tree->rowCount(section) > 0);
+    QVERIFY(probe.treeview()->isExpanded(top));
+    QVERIFY(!probe.treeview()->isExpanded(section));
 }
 
 void tst_sourcelist::pickingcurrententryshowsit()

@@ -3,14 +3,16 @@
 #include "windowfixture.h"
 #include "windowprobe.h"
 
+#include "edidmodel.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QHeaderView>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -46,6 +48,7 @@ private slots:
     void aboutdialog();
     void closewithmodifiedentry_data();
     void closewithmodifiedentry();
+    void centerdialog_data();
     void centerdialog();
     void rawtablefits_data();
     void rawtablefits();
@@ -190,9 +193,15 @@ void tst_window::expandlist()
     windowprobe probe(window);
     QTreeView *tree = probe.treeview();
 
-    // Without a source nothing happens.
+    // Without a source nothing happens. The tree is empty then, so rows are
+    // put into it by hand: only rows left shut show that nothing happened.
+    auto *rows = qobject_cast<edidmodel *>(tree->model());
+    QVERIFY(rows);
+    rows->setlines(QStringList{QStringLiteral("EDID"), QStringLiteral(" Section"), QStringLiteral("  Field\tvalue\t8,2")},
+                   Qt::EditRole);
     probe.expandaction()->trigger();
-    QCOMPARE(tree->model()->rowCount(), 0);
+    QVERIFY(probe.expandaction()->isChecked());
+    QVERIFY(!tree->isExpanded(tree->model()->index(0, 0)));
     probe.expandaction()->setChecked(false);
 
     loadsample(window);
@@ -290,17 +299,28 @@ void tst_window::closewithmodifiedentry()
     QCOMPARE(probe.sources().size(), 1);
 }
 
+void tst_window::centerdialog_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QPoint>("position");
+    // Halves of odd differences are cut toward zero, also below zero.
+    QTest::newRow("smaller dialog") << QRect(100, 200, 401, 301) << QSize(100, 50) << QPoint(250, 325);
+    QTest::newRow("larger dialog") << QRect(100, 200, 101, 51) << QSize(300, 150) << QPoint(1, 151);
+    QTest::newRow("same size") << QRect(-40, 30, 250, 360) << QSize(250, 360) << QPoint(-40, 30);
+}
+
 void tst_window::centerdialog()
 {
-    QWidget anchor;
-    anchor.setGeometry(100, 200, 401, 301);
-    QWidget dialog;
-    dialog.resize(100, 50);
-    velquin::centerdialog(&anchor, &dialog);
-    const QRect outer = anchor.frameGeometry();
-    const QRect inner = dialog.frameGeometry();
-    QCOMPARE(dialog.pos(), QPoint(anchor.x() + (outer.width() - inner.width()) / 2,
-                                  anchor.y() + (outer.height() - inner.height()) / 2));
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, dialog);
+    QFETCH(QPoint, position);
+    QWidget outer;
+    outer.setGeometry(anchor);
+    QWidget inner;
+    inner.resize(dialog);
+    velquin::centerdialog(&outer, &inner);
+    QCOMPARE(inner.pos(), position);
 }
 
 void tst_window::rawtablefits_data()
