@@ -35,11 +35,15 @@ void rawtable::fitgrid()
 
 QSize rawtable::sizeHint() const
 {
+    if (grid.isEmpty())
+        return QTableView::sizeHint();
     return QSize(maximumWidth(), grid.height());
 }
 
 QSize rawtable::minimumSizeHint() const
 {
+    if (grid.isEmpty())
+        return QTableView::minimumSizeHint();
     return QSize(maximumWidth(), shortest);
 }
 
