@@ -2,10 +2,13 @@
 
 #include "boxrunner.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 #include <QSpacerItem>
+#include <QSplashScreen>
 
 namespace {
 
@@ -57,16 +60,50 @@ void widen(QMessageBox &box, int width)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// Places the box's frame in the middle of the window's frame.
-void centre(QMessageBox &box, const QWidget *window)
+// The splash while the program starts; boxes raised before the main window is
+// on screen belong over it.
+const QWidget *visiblesplash()
 {
-    if (!window)
-        return;
-    const QRect outer = window->frameGeometry();
-    const QRect inner = box.frameGeometry();
-    box.move(window->x() + (outer.width() - inner.width()) / 2,
-             window->y() + (outer.height() - inner.height()) / 2);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (window->isVisible() && qobject_cast<const QSplashScreen *>(window))
+            return window;
+    }
+    return nullptr;
 }
+
+// A message box that centres its frame over the window's frame: over the main
+// window while it is on screen, before that over the splash, and without
+// either over the screen. The toolkit sizes a message box to its texts only
+// as it shows it, so the box places itself then.
+class placedbox : public QMessageBox
+{
+public:
+    explicit placedbox(const QWidget *window)
+        : window(window)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        const QWidget *anchor = window && window->isVisible() ? window.data() : visiblesplash();
+        QRect outer;
+        if (anchor) {
+            outer = anchor->frameGeometry();
+        } else if (const QScreen *shown = screen()) {
+            outer = shown->availableGeometry();
+        } else {
+            return;
+        }
+        const QRect inner = frameGeometry();
+        move(outer.x() + (outer.width() - inner.width()) / 2, outer.y() + (outer.height() - inner.height()) / 2);
+    }
+
+private:
+    QPointer<const QWidget> window;
+};
 
 } // namespace
 
@@ -76,7 +113,7 @@ exception::exception(unsigned code)
     QString text;
     errortext(code, text);
 
-    QMessageBox box;
+    placedbox box(nullptr);
     if (code > highestwarning) {
         box.setIcon(QMessageBox::Critical);
         box.setWindowTitle(tr("Velquin Writer: Fehler"));
@@ -95,7 +132,7 @@ exception::exception(const QString &text, const QString &info, int kind, QWidget
 {
     const QString maintext = QStringLiteral("<b><font size=4>%1</font></b>").arg(text);
 
-    QMessageBox box;
+    placedbox box(window);
     switch (kind) {
     case 1:
         box.setIcon(QMessageBox::Warning);
@@ -118,7 +155,6 @@ exception::exception(const QString &text, const QString &info, int kind, QWidget
     }
     widen(box, 450);
     box.setFixedSize(450, 140);
-    centre(box, window);
     answervalue = runbox(box);
 }
 

@@ -12,10 +12,12 @@ class exception : public QWidget
     Q_OBJECT
 
 public:
-    // The code box for a result of the display-access library.
+    // The code box for a result of the display-access library; centred over
+    // the splash during start-up, over the screen otherwise.
     explicit exception(unsigned code);
     // The text box: kind 1 warning, 2 error, any other value a Yes/No question,
-    // centred over window (the main window; a velquin* converts implicitly).
+    // centred over window (the main window; a velquin* converts implicitly)
+    // once it is on screen, before that as the code box.
     exception(const QString &text, const QString &info, int kind, QWidget *window);
     // Throwing copies by value: a fresh widget base, the same answer.
     exception(const exception &other);

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTreeView>
 
@@ -31,6 +32,7 @@ void velquin::clearsources()
     decoders.clear();
     qDeleteAll(sources);
     sources.clear();
+    shownentry = -1;
     if (sourcebox)
         sourcebox->clear();
 }
@@ -93,6 +95,9 @@ void velquin::refresh()
 void velquin::endreading()
 {
     treemodel->setlines(QStringList(), Qt::EditRole);
+    // The tree no longer shows the current entry: picking it shows it again.
+    shownentry = -1;
+    emit transmitdata(0, 0);
     expandaction->setChecked(false);
     advancedaction->setChecked(false);
     statusbar->showMessage(tr("Lesen der EDID Information abgebrochen."), 3000);
@@ -105,8 +110,18 @@ void velquin::combochanged(int index)
     const edid *decoder = decoders.at(index);
     tablemodel->setdata(decoder->hextexts(), Qt::EditRole);
     treemodel->setlines(decoder->reportlines(), Qt::EditRole);
+    // A highlighted range belonged to a field of the entry shown before.
+    emit transmitdata(0, 0);
     showtree();
     checksumstate(index);
+    shownentry = index;
+}
+
+void velquin::pickentry(int index)
+{
+    // A pick of another entry has already shown it through the index change.
+    if (index != shownentry)
+        combochanged(index);
 }
 
 void velquin::showtree()
@@ -120,6 +135,9 @@ void velquin::showtree()
         treeview->collapseAll();
         treeview->expand(treemodel->index(0, 0, QModelIndex()));
     }
+    // Another source starts at its top, not where the last one was left.
+    treeview->scrollToTop();
+    treeview->horizontalScrollBar()->setValue(0);
 }
 
 void velquin::checksumstate(int index)

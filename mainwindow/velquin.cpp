@@ -5,6 +5,7 @@
 #include "exception.h"
 #include "imageresources.h"
 #include "rawmodel.h"
+#include "rawtable.h"
 #include "sourceentry.h"
 
 #include <QAction>
@@ -69,29 +70,21 @@ void velquin::buildcentralarea()
     sourcebox = new QComboBox;
     sourcebox->setFixedWidth(260);
     connect(sourcebox, &QComboBox::currentIndexChanged, this, &velquin::combochanged);
+    // A pick of the current entry changes no index, yet it must show the entry.
+    connect(sourcebox, &QComboBox::activated, this, &velquin::pickentry);
 
-    rawview = new QTableView;
+    auto *table = new rawtable;
+    rawview = table;
     tablemodel = new rawmodel;
     treemodel = new edidmodel;
     rawview->horizontalHeader()->hide();
     rawview->setStyleSheet(QStringLiteral("QHeaderView::section {background-color:#D2D2D2}"));
     rawview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     rawview->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    rawview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rawview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rawview->setModel(tablemodel);
-    // The table never grows beyond the 32 x 8 grid of the EDID.
-    rawview->resizeColumnsToContents();
-    rawview->resizeRowsToContents();
-    int tablewidth = rawview->verticalHeader()->sizeHint().width() + 2;
-    for (int column = 0; column < tablemodel->columnCount(); ++column)
-        tablewidth += rawview->columnWidth(column);
-    int tableheight = 2;
-    for (int row = 0; row < tablemodel->rowCount(); ++row)
-        tableheight += rawview->rowHeight(row);
-    rawview->setMaximumSize(tablewidth, tableheight);
-    // With both scroll bars off, a smaller table would hide bytes beyond reach.
-    rawview->setMinimumSize(tablewidth, tableheight);
+    // The table never grows beyond the 32 x 8 grid of the EDID; in a small
+    // window it shrinks and scrolls instead of pushing the rest off the screen.
+    table->fitgrid();
 
     treeview = new QTreeView;
     treeview->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -113,7 +106,9 @@ void velquin::buildcentralarea()
 
     auto *rawlayout = new QVBoxLayout(rawgroup);
     rawlayout->addWidget(rawview);
-    rawgroup->setMaximumHeight(rawview->maximumHeight() + 40);
+    // The group ends where the whole grid ends: its height is the table's
+    // with the group's frame and title as the style draws them.
+    rawlayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     rawgroup->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
     removeextension = new QCheckBox(tr("Erweiterungsblock löschen"));

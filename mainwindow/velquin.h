@@ -104,6 +104,7 @@ private:
     void appendsource(edid *decoder, bool isfile, const QString &name, const QString &itemtext,
                       const QString &icon);
     void endreading();
+    void pickentry(int index);
     void checksumstate(int index);
     void showtree();
     void setsourceactions(bool enabled);
@@ -158,6 +159,7 @@ private:
     QString languagedir;
     QDir lastdir;
     int monitorcount = 0;
+    int shownentry = -1; // the entry the tree and the raw table show, -1 for none
     lumbra_handle handles[maxdisplays] = {};
 };
 

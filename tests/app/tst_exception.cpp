@@ -1,11 +1,15 @@
 #include "boxrunner.h"
 #include "exception.h"
+#include "splash.h"
 
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QSplashScreen>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -101,7 +105,8 @@ private slots:
     void textbox_data();
     void textbox();
     void textboxkeepstexts();
-    void centresoverwindow();
+    void placement_data();
+    void placement();
     void copy();
 };
 
@@ -258,15 +263,66 @@ void tst_exception::textboxkeepstexts()
     QCOMPARE(fixture.shot.informative, QStringLiteral("%1 <i>x</i> %L2"));
 }
 
-void tst_exception::centresoverwindow()
+void tst_exception::placement_data()
 {
+    QTest::addColumn<bool>("codebox");
+    QTest::addColumn<bool>("windowshown");
+    QTest::addColumn<bool>("splashshown");
+    QTest::addColumn<QString>("over");
+
+    QTest::newRow("text box, window on screen") << false << true << true << "window";
+    QTest::newRow("text box at start-up") << false << false << true << "splash";
+    QTest::newRow("text box, no window, no splash") << false << false << false << "screen";
+    QTest::newRow("code box at start-up") << true << false << true << "splash";
+    QTest::newRow("code box, window on screen") << true << true << false << "screen";
+}
+
+void tst_exception::placement()
+{
+    QFETCH(bool, codebox);
+    QFETCH(bool, windowshown);
+    QFETCH(bool, splashshown);
+    QFETCH(QString, over);
+
     QWidget window;
     window.setGeometry(101, 57, 1001, 601);
-    boxfixture fixture(QMessageBox::Ok);
-    const exception box(QStringLiteral("a"), QStringLiteral("b"), 1, &window);
-    const QRect frame = window.frameGeometry();
-    QCOMPARE(fixture.shot.position, QPoint(window.x() + (frame.width() - 450) / 2,
-                                           window.y() + (frame.height() - 140) / 2));
+    if (windowshown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    std::unique_ptr<splash> screen;
+    if (splashshown) {
+        screen = std::make_unique<splash>();
+        screen->screen->move(10, 20);
+    }
+
+    // The box is sized to its texts as it is shown, and places itself then.
+    QRect frame;
+    setboxrunner([&frame](QMessageBox &box) {
+        box.show();
+        frame = box.frameGeometry();
+        box.hide();
+        return int(QMessageBox::Ok);
+    });
+    if (codebox)
+        exception(0x70000011u);
+    else
+        exception(QStringLiteral("Die Datei ist zu kurz."), QStringLiteral("Sie wird nicht geladen."), 1, &window);
+    setboxrunner(nullptr);
+
+    // The window's frame (2 px around it offscreen) is centred on
+    // (601.5, 357.5), the offscreen screen (800 x 800) on (400, 400).
+    QPointF centre(400, 400);
+    if (over == QLatin1String("window")) {
+        centre = QPointF(601.5, 357.5);
+    } else if (over == QLatin1String("splash")) {
+        const QRect splashframe = screen->screen->frameGeometry();
+        QCOMPARE(splashframe.topLeft(), QPoint(10, 20));
+        centre = QPointF(10 + splashframe.width() / 2.0, 20 + splashframe.height() / 2.0);
+    }
+    const QPointF shown(frame.x() + frame.width() / 2.0, frame.y() + frame.height() / 2.0);
+    QVERIFY2(qAbs(shown.x() - centre.x()) <= 1 && qAbs(shown.y() - centre.y()) <= 1,
+             qPrintable(QStringLiteral("box centred on (%1, %2)").arg(shown.x()).arg(shown.y())));
 }
 
 void tst_exception::copy()

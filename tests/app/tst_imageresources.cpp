@@ -1,5 +1,6 @@
 #include "imageresources.h"
 
+#include <QDir>
 #include <QImage>
 #include <QtTest>
 
@@ -9,6 +10,7 @@ class tst_imageresources : public QObject
 
 private slots:
     void initTestCase();
+    void registeringagain();
     void imageset_data();
     void imageset();
     void applicationicon();
@@ -17,7 +19,20 @@ private slots:
 void tst_imageresources::initTestCase()
 {
     registerimages();
-    registerimages(); // a second call changes nothing
+}
+
+void tst_imageresources::registeringagain()
+{
+    // The splash and the window both register the images; the second call
+    // must neither lose them nor list them twice.
+    const QDir folder(QStringLiteral(":/images/Images/Tesk"));
+    const QStringList images{"aboutlogo.png", "edid.png",   "expand.png",  "icon.png",
+                             "monitor.png",   "open.png",   "reload.png",  "save.png",
+                             "splash.png",    "splashlogo.png", "toolbarlogo.png"};
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), images);
+    registerimages();
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), images);
+    QVERIFY(!QImage(imagefile(QStringLiteral("splash.png"))).isNull());
 }
 
 void tst_imageresources::imageset_data()

@@ -43,16 +43,18 @@ inline std::unique_ptr<edid> decode(const bytes &b)
     return std::make_unique<edid>(b.data());
 }
 
-// A file of the shared corpus, padded with zeros or cut to 256 bytes.
+// A real EDID of tests/fixtures ("real/NAME.bin" or "peers/NAME.bin"), padded
+// with zeros or cut to 256 bytes. A missing file stops the test program: an
+// EDID of zeros would let the checks pass on nothing.
 inline bytes corpusfile(const QString &relativepath)
 {
     bytes b{};
-    QFile file(QStringLiteral(VELQUIN_SHARED_DIR "/corpus/") + relativepath);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray data = file.read(256);
-        for (int i = 0; i < data.size(); ++i)
-            b[i] = static_cast<unsigned char>(data[i]);
-    }
+    QFile file(QStringLiteral(VELQUIN_SOURCE_DIR "/tests/fixtures/") + relativepath);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("test fixture %s missing", qPrintable(relativepath));
+    const QByteArray data = file.read(256);
+    for (int i = 0; i < data.size(); ++i)
+        b[i] = static_cast<unsigned char>(data[i]);
     return b;
 }
 

@@ -506,7 +506,7 @@ void tst_identification::colour()
                           "  White\t" + coordinates[3] + "\t25,10"}));
 }
 
-// Two EDIDs of the shared corpus, decoded by hand from their bytes:
+// Two real EDIDs of tests/fixtures, decoded by hand from their bytes:
 // analog-hp-hwp0c02-383ad8.bin (EDID 1.0, analog, sync types, 31 x 23 cm) and
 // digital-others-clb1234-cf24d4.bin (EDID 1.4, digital HDMI-a, portrait, model year).
 void tst_identification::realedids_data()

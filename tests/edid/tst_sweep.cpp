@@ -133,6 +133,8 @@ void tst_sweep::init()
 
 void tst_sweep::corpus()
 {
+    if (!QFileInfo::exists(shareddir + QStringLiteral("/corpus/real")))
+        QSKIP("the shared EDID corpus (../shared/corpus) is not beside the checkout");
     int files = 0;
     QStringList faults;
     for (const QString &folder : {QStringLiteral("real"), QStringLiteral("peers")}) {
@@ -161,6 +163,8 @@ void tst_sweep::corpus()
 
 void tst_sweep::packed()
 {
+    if (!QFileInfo::exists(shareddir + QStringLiteral("/bench/linuxhw-edid-256.bin.xz")))
+        QSKIP("the packed linuxhw data set (../shared/bench) is not beside the checkout");
     const QString path = packedset();
     QVERIFY2(!path.isEmpty(), "could not unpack the packed data set with xz");
     QFile file(path);

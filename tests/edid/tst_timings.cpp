@@ -179,7 +179,7 @@ void tst_timings::aspecttexts()
     QCOMPARE(e->aspecttexts, (QStringList{"16:10", "4:3", "5:4", "16:9"}));
 }
 
-// Two EDIDs of the shared corpus, decoded by hand from bytes 35-53:
+// Two real EDIDs of tests/fixtures, decoded by hand from bytes 35-53:
 // analog-hp-hwp0c02-383ad8.bin (interlaced mode, reserved bits without a mode, three slots) and
 // digital-others-clb1234-cf24d4.bin (reserved 1152 x 870, eight slots with truncated 16:9 heights).
 void tst_timings::realedids_data()

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTreeView>
@@ -71,6 +72,10 @@ private slots:
     void checksumlabels_data();
     void checksumlabels();
     void clickhighlightsbytes();
+    void pickingcurrententryshowsit();
+    void highlightendswithentry_data();
+    void highlightendswithentry();
+    void newsourceshownfromtop();
 
 private:
     boxrecorder box;
@@ -246,10 +251,108 @@ void tst_sourcelist::selectionfillsviews()
     QVERIFY(tree->rowCount(tree->index(0, 0)) > 0);
     for (int n : {0, 8, 126, 127, 200})
         QCOMPARE(table->index(n / 8, n % 8).data().toString(), hex.at(n));
-    // Collapsed: only the top-level row is open.
+    // Collapsed: only the top-level row is open, its sections stay shut.
+    const QModelIndex top = tree->index(0, 0);
+    const QModelIndex section = tree->index(1, 0, top); // " Vendor & Product Identification"
+    QVERIFY(tree->rowCount(section) > 0);
+    QVERIFY(probe.treeview()->isExpanded(top));
+    QVERIFY(!probe.treeview()->isExpanded(section));
+}
+
+void tst_sourcelist::pickingcurrententryshowsit()
+{
+    // The second display cannot be read: the tree is emptied while the combo
+    // still shows the first display, which the user then picks.
+    displayfolder folder;
+    folder.add(QStringLiteral("a.bin"), edidbytes(withextension));
+    folder.add(QStringLiteral("b.bin"), edidbytes(baseonly));
+    folder.config("[b.bin]\nreadfault=0x70000011\n");
+    QCOMPARE(folder.use(), LUMBRA_OK);
+
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+    QCOMPARE(probe.sourcebox()->currentIndex(), 0);
+    QCOMPARE(probe.treeview()->model()->rowCount(), 0);
+
+    emit probe.sourcebox()->activated(0);
+    const QAbstractItemModel *tree = probe.treeview()->model();
+    QCOMPARE(tree->rowCount(), 1);
+    QCOMPARE(tree->index(0, 0).data().toString(), QStringLiteral("EDID"));
+    QVERIFY(tree->rowCount(tree->index(0, 0)) > 0);
     QVERIFY(probe.treeview()->isExpanded(tree->index(0, 0)));
-    QVERIFY(!probe.treeview()->isExpanded(tree->index(0, 0, tree->index(0, 0))) ||
-            tree->rowCount(tree->index(0, 0, tree->index(0, 0))) == 0);
+}
+
+void tst_sourcelist::highlightendswithentry_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("another entry") << QStringLiteral("select");
+    QTest::newRow("refresh") << QStringLiteral("refresh");
+    QTest::newRow("refresh that fails") << QStringLiteral("failing refresh");
+    QTest::newRow("loaded file") << QStringLiteral("load");
+}
+
+void tst_sourcelist::highlightendswithentry()
+{
+    QFETCH(QString, change);
+    displayfolder folder;
+    folder.add(QStringLiteral("a.bin"), edidbytes(withextension));
+    folder.add(QStringLiteral("b.bin"), edidbytes(baseonly));
+    QCOMPARE(folder.use(), LUMBRA_OK);
+    QTemporaryDir files;
+    writefile(files.filePath(QStringLiteral("x.bin")), edidbytes(baseonly));
+
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+    const QAbstractItemModel *table = probe.rawview()->model();
+    const auto yellow = [table](int n) {
+        return table->index(n / 8, n % 8).data(Qt::BackgroundRole).value<QBrush>().color() == QColor(Qt::yellow);
+    };
+    // The vendor name field, bytes 8 and 9: a field every EDID has.
+    QTreeView *tree = probe.treeview();
+    emit tree->clicked(findrange(tree->model(), QStringLiteral("8,2")).siblingAtColumn(1));
+    QVERIFY(yellow(8) && yellow(9));
+
+    if (change == QLatin1String("select")) {
+        probe.sourcebox()->setCurrentIndex(1);
+    } else if (change == QLatin1String("refresh")) {
+        probe.refreshaction()->trigger();
+    } else if (change == QLatin1String("failing refresh")) {
+        folder.config("enumfirst=0x70000016\n");
+        QCOMPARE(folder.use(), LUMBRA_OK);
+        probe.refreshaction()->trigger();
+        QCOMPARE(probe.sourcebox()->count(), 0);
+    } else {
+        window.loadfile(files.filePath(QStringLiteral("x.bin")));
+        QCOMPARE(probe.sourcebox()->currentIndex(), 2);
+    }
+    QVERIFY(!yellow(8) && !yellow(9));
+}
+
+void tst_sourcelist::newsourceshownfromtop()
+{
+    displayfolder folder;
+    folder.add(QStringLiteral("a.bin"), edidbytes(withextension));
+    folder.add(QStringLiteral("b.bin"), edidbytes(baseonly));
+    QCOMPARE(folder.use(), LUMBRA_OK);
+
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    probe.expandaction()->setChecked(true); // both trees open in full, taller than the view
+    probe.refreshaction()->trigger();
+    QScrollBar *bar = probe.treeview()->verticalScrollBar();
+    QCoreApplication::processEvents();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+
+    probe.sourcebox()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
 }
 
 void tst_sourcelist::checksumlabels_data()

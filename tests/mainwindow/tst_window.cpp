@@ -3,12 +3,16 @@
 #include "windowfixture.h"
 #include "windowprobe.h"
 
+#include "edidmodel.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -44,7 +48,10 @@ private slots:
     void aboutdialog();
     void closewithmodifiedentry_data();
     void closewithmodifiedentry();
+    void centerdialog_data();
     void centerdialog();
+    void rawtablefits_data();
+    void rawtablefits();
 
 private:
     void loadsample(velquin &window);
@@ -156,7 +163,7 @@ void tst_window::layout()
     for (int row = 0; row < 32; ++row)
         height += table->rowHeight(row);
     QCOMPARE(table->maximumHeight(), height);
-    QCOMPARE(table->minimumSize(), table->maximumSize());
+    QCOMPARE(table->sizeHint(), table->maximumSize());
 
     QCOMPARE(probe.edidlabel()->text(), QStringLiteral(" EDID "));
     QCOMPARE(probe.edidlabel()->statusTip(), QStringLiteral("Checksumstatus der EDID"));
@@ -186,9 +193,15 @@ void tst_window::expandlist()
     windowprobe probe(window);
     QTreeView *tree = probe.treeview();
 
-    // Without a source nothing happens.
+    // Without a source nothing happens. The tree is empty then, so rows are
+    // put into it by hand: only rows left shut show that nothing happened.
+    auto *rows = qobject_cast<edidmodel *>(tree->model());
+    QVERIFY(rows);
+    rows->setlines(QStringList{QStringLiteral("EDID"), QStringLiteral(" Section"), QStringLiteral("  Field\tvalue\t8,2")},
+                   Qt::EditRole);
     probe.expandaction()->trigger();
-    QCOMPARE(tree->model()->rowCount(), 0);
+    QVERIFY(probe.expandaction()->isChecked());
+    QVERIFY(!tree->isExpanded(tree->model()->index(0, 0)));
     probe.expandaction()->setChecked(false);
 
     loadsample(window);
@@ -286,17 +299,88 @@ void tst_window::closewithmodifiedentry()
     QCOMPARE(probe.sources().size(), 1);
 }
 
+void tst_window::centerdialog_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QPoint>("position");
+    // Halves of odd differences are cut toward zero, also below zero.
+    QTest::newRow("smaller dialog") << QRect(100, 200, 401, 301) << QSize(100, 50) << QPoint(250, 325);
+    QTest::newRow("larger dialog") << QRect(100, 200, 101, 51) << QSize(300, 150) << QPoint(1, 151);
+    QTest::newRow("same size") << QRect(-40, 30, 250, 360) << QSize(250, 360) << QPoint(-40, 30);
+}
+
 void tst_window::centerdialog()
 {
-    QWidget anchor;
-    anchor.setGeometry(100, 200, 401, 301);
-    QWidget dialog;
-    dialog.resize(100, 50);
-    velquin::centerdialog(&anchor, &dialog);
-    const QRect outer = anchor.frameGeometry();
-    const QRect inner = dialog.frameGeometry();
-    QCOMPARE(dialog.pos(), QPoint(anchor.x() + (outer.width() - inner.width()) / 2,
-                                  anchor.y() + (outer.height() - inner.height()) / 2));
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, dialog);
+    QFETCH(QPoint, position);
+    QWidget outer;
+    outer.setGeometry(anchor);
+    QWidget inner;
+    inner.resize(dialog);
+    velquin::centerdialog(&outer, &inner);
+    QCOMPARE(inner.pos(), position);
+}
+
+void tst_window::rawtablefits_data()
+{
+    QTest::addColumn<QSize>("windowsize");
+    QTest::addColumn<bool>("whole");
+    // A roomy screen shows the whole grid; a window made as small as it goes
+    // (a 1366 x 768 screen leaves about 700 px below the title bar and the
+    // desktop's panel) shows part of it and scrolls.
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000) << true;
+    QTest::newRow("smallest") << QSize(1, 1) << false;
+}
+
+void tst_window::rawtablefits()
+{
+    QFETCH(QSize, windowsize);
+    QFETCH(bool, whole);
+
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    loadsample(window);
+    QTableView *table = probe.rawview();
+    const QSize grid = table->maximumSize();
+    const int smallest = [&window, &probe]() {
+        window.show();
+        window.resize(1, 1);
+        QCoreApplication::processEvents();
+        const int height = window.frameGeometry().height();
+        window.hide();
+        return height;
+    }();
+    probe.advancedaction()->setChecked(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(windowsize);
+    QCoreApplication::processEvents();
+
+    // Opening the panel never makes the window taller than it must be anyway.
+    if (!whole) {
+        QCOMPARE(window.frameGeometry().height(), smallest);
+        QVERIFY2(window.frameGeometry().height() <= 700, qPrintable(QString::number(window.height())));
+        QVERIFY(window.frameGeometry().width() <= 1366);
+    }
+
+    QScrollBar *bar = table->verticalScrollBar();
+    // The columns keep their room, with or without the scroll bar.
+    QCOMPARE(table->viewport()->width(), grid.width() - 2 - table->verticalHeader()->width());
+    if (whole) {
+        // Exactly the grid: no scroll bar, no space beside or below it.
+        QCOMPARE(table->size(), grid);
+        QVERIFY(!bar->isVisible());
+    } else {
+        QVERIFY(table->height() < grid.height());
+        QVERIFY(bar->isVisible());
+        QCOMPARE(table->width(), grid.width() + bar->width());
+        // The last byte can be scrolled into view.
+        const QModelIndex last = table->model()->index(31, 7);
+        table->scrollTo(last);
+        QVERIFY(table->viewport()->rect().contains(table->visualRect(last)));
+    }
 }
 
 QTEST_MAIN(tst_window)

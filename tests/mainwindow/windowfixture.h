@@ -1,7 +1,7 @@
 #ifndef WINDOWFIXTURE_H
 #define WINDOWFIXTURE_H
 
-// Shared helpers of the main-window tests: real EDIDs from the corpus,
+// Shared helpers of the main-window tests: real EDIDs from tests/fixtures,
 // simulated display folders, and recorders for the boxes and file dialogs.
 
 #include "boxrunner.h"
@@ -27,9 +27,9 @@ inline const char *baseonly = "analog-aoc-aoc1970-2a4cad.bin";
 
 inline QByteArray corpusfile(const char *name)
 {
-    QFile file(QStringLiteral(VELQUIN_SHARED_DIR "/corpus/real/") + QLatin1String(name));
+    QFile file(QStringLiteral(VELQUIN_SOURCE_DIR "/tests/fixtures/real/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("corpus file %s missing", name);
+        qFatal("test fixture %s missing", name);
     return file.readAll();
 }
 

@@ -42,12 +42,12 @@ bool isbold(const QModelIndex &index)
 
 QStringList corpuslines(const QString &file)
 {
-    QFile in(QStringLiteral(VELQUIN_SHARED_DIR "/corpus/") + file);
+    QFile in(QStringLiteral(VELQUIN_SOURCE_DIR "/tests/fixtures/") + file);
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("test fixture %s missing", qPrintable(file));
     unsigned char bytes[256] = {};
-    if (in.open(QIODevice::ReadOnly)) {
-        const QByteArray data = in.read(256);
-        std::memcpy(bytes, data.constData(), size_t(data.size()));
-    }
+    const QByteArray data = in.read(256);
+    std::memcpy(bytes, data.constData(), size_t(data.size()));
     return edid(bytes).reportlines();
 }
 

@@ -20,7 +20,8 @@ namespace {
 
 using bytes = std::array<unsigned char, 256>;
 
-const QString corpus = QStringLiteral(VELQUIN_SHARED_DIR "/corpus/");
+// The real EDIDs the tests carry.
+const QString corpus = QStringLiteral(VELQUIN_SOURCE_DIR "/tests/fixtures/");
 
 struct result
 {

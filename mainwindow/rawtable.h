@@ -1,0 +1,41 @@
+#ifndef RAWTABLE_H
+#define RAWTABLE_H
+
+#include <QSize>
+#include <QTableView>
+
+// The view of the raw bytes. Where the window has room it shows the whole
+// 32 x 8 grid, no scroll bar and no space beside it; in a smaller window it
+// shrinks, down to `minimumrows` rows, and gets a vertical scroll bar, for
+// which it widens so that every column stays in view. It never grows beyond
+// the grid.
+class rawtable : public QTableView
+{
+    Q_OBJECT
+
+public:
+    static constexpr int minimumrows = 8;
+
+    explicit rawtable(QWidget *parent = nullptr);
+
+    // Takes the grid's size from the rows and columns as the model shows them
+    // now and sets the table's limits from it; called once the model is set.
+    void fitgrid();
+
+    // The whole grid: the size a roomy window gives the table.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Shows the scroll bar exactly while rows are cut off, and widens the
+    // table by it.
+    void followheight();
+
+    QSize grid;
+    int shortest = 0;
+};
+
+#endif
