@@ -130,6 +130,7 @@ private slots:
     void binary_data();
     void binary();
     void customizedreport();
+    void loadsnographics();
 
 private:
     QTemporaryDir temp;
@@ -535,6 +536,20 @@ void tst_edidreport::customizedreport()
 
     const result lines = run({QStringLiteral("--lines"), QStringLiteral("--customize=both"), sampleextension});
     QCOMPARE(lines.out, expected(customized(load(sampleextension), true, true), true));
+}
+
+// Scripts start the tool once per file: it must not load the graphical stack
+// (QtGui and all it pulls in) only to print text.
+void tst_edidreport::loadsnographics()
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(EDIDREPORT)});
+    QVERIFY2(ldd.waitForFinished(60000), "ldd did not run");
+    QCOMPARE(ldd.exitCode(), 0);
+    const QByteArray libraries = ldd.readAllStandardOutput();
+    QVERIFY2(libraries.contains("libQt6Core.so"), libraries.constData());
+    for (const char *graphical : {"libQt6Gui.so", "libQt6Widgets.so", "libQt6DBus.so", "libX11.so"})
+        QVERIFY2(!libraries.contains(graphical), graphical);
 }
 
 QTEST_GUILESS_MAIN(tst_edidreport)
