@@ -5,7 +5,7 @@
 // entries from byte 5, numbered on from the base block's standard timings.
 void edid::decodeadditionalstandard(int o)
 {
-    lines.append(tr("    Additional Standard Timings"));
+    line(QT_TR_NOOP("    Additional Standard Timings"));
     for (int k = 0; k < 6; ++k) {
         const int first = o + 5 + 2 * k;
         const unsigned char b1 = raw[first];
@@ -23,14 +23,14 @@ void edid::decodeadditionalstandard(int o)
         default: v = h * 9 / 16; break;
         }
         const int refresh = (b2 & 0x3F) + 60;
-        const QString mode = numbertext::decimal(h) + QLatin1String(" x ") + numbertext::decimal(v);
-        const QString rate = numbertext::withunit(refresh, "Hz");
+        shorttext mode;
+        mode.number(h).text(" x ").number(v);
         // The first entry's range takes in the descriptor header as well.
         if (k == 0)
-            lines.append(tr("     Standard Timing %1\t%2 (%3)\t%4,7")
-                             .arg(numbertext::decimal(number), mode, rate, numbertext::decimal(o)));
+            line(QT_TR_NOOP("     Standard Timing %1\t%2 (%3)\t%4,7"), decimal(number), mode, unitnumber(refresh, "Hz"),
+                 decimal(o));
         else
-            lines.append(tr("     Standard Timing %1\t%2 (%3)\t%4,2")
-                             .arg(numbertext::decimal(number), mode, rate, numbertext::decimal(first)));
+            line(QT_TR_NOOP("     Standard Timing %1\t%2 (%3)\t%4,2"), decimal(number), mode, unitnumber(refresh, "Hz"),
+                 decimal(first));
     }
 }

@@ -61,46 +61,48 @@ const char16_t *const colourencodingtexts[4] = {
 
 void edid::decodevideoinput()
 {
-    supporttexts = QStringList{tr("supported"), tr("not supported")};
-    activetexts = QStringList{tr("active"), tr("not active")};
-    lines.append(tr(" Basic Display Parameters & Features"));
-    lines.append(tr("  Video Input Definition"));
+    // Shared with the cache, no copies of their own.
+    supporttexts = texts->pair(QT_TR_NOOP("supported"), QT_TR_NOOP("not supported"));
+    activetexts = texts->pair(QT_TR_NOOP("active"), QT_TR_NOOP("not active"));
+    line(QT_TR_NOOP(" Basic Display Parameters & Features"));
+    line(QT_TR_NOOP("  Video Input Definition"));
 
     const bool digital = bit(videoinputbyte, 7);
     signalinterface = digital ? QStringLiteral("Digital") : QStringLiteral("Analog");
-    lines.append(tr("   Video Signal Interface\t%1\t20,1").arg(signalinterface));
+    line(QT_TR_NOOP("   Video Signal Interface\t%1\t20,1"), signalinterface);
 
     if (digital) {
         if (raw[revisionbyte] < 4) {
-            lines.append(tr("   DFP 1.x compatible\t%1\t20,1").arg(activetexts.at(bit(videoinputbyte, 0) ? 0 : 1)));
+            line(QT_TR_NOOP("   DFP 1.x compatible\t%1\t20,1"), activetexts.at(bit(videoinputbyte, 0) ? 0 : 1));
             return;
         }
         const char16_t *depth = bitdepthtexts[bitfield(videoinputbyte, 1, 3)];
         const char16_t *standard = interfacetexts[bitfield(videoinputbyte, 4, 4)];
-        const QString undefined = depth && standard ? QString() : tr("undefined");
-        lines.append(tr("   Color Bit Depth\t%1\t20,1").arg(depth ? QStringView(depth) : QStringView(undefined)));
-        lines.append(tr("   Digital Video Interface Standard\t%1\t20,1")
-                         .arg(standard ? QStringView(standard) : QStringView(undefined)));
+        const QString &undefined = word(QT_TR_NOOP("undefined"));
+        line(QT_TR_NOOP("   Color Bit Depth\t%1\t20,1"), depth ? QStringView(depth) : QStringView(undefined));
+        line(QT_TR_NOOP("   Digital Video Interface Standard\t%1\t20,1"),
+             standard ? QStringView(standard) : QStringView(undefined));
         return;
     }
 
-    const auto support = [this](int b) { return supporttexts.at(bit(videoinputbyte, b) ? 0 : 1); };
-    lines.append(tr("   Signal Level Standard\t%1\t20,1")
-                     .arg(QStringView(leveltexts[bitfield(videoinputbyte, 1, 2)])));
-    lines.append(tr("   Video Setup\t%1\t20,1").arg(QStringView(setuptexts[bitfield(videoinputbyte, 3, 1)])));
-    lines.append(tr("   Synchronization Types"));
-    lines.append(tr("    Separate Horizontal & Vertical Sync Signals\t%1\t20,1").arg(support(3)));
-    lines.append(tr("    Composite Sync Signal on Horizontal\t%1\t20,1").arg(support(2)));
-    lines.append(tr("    Composite Sync Signal on Green Video\t%1\t20,1").arg(support(1)));
-    lines.append(tr("   Serration on Vertical Sync\t%1\t20,1").arg(support(0)));
+    const auto support = [this](int b) -> const QString & { return supporttexts.at(bit(videoinputbyte, b) ? 0 : 1); };
+    line(QT_TR_NOOP("   Signal Level Standard\t%1\t20,1"), QStringView(leveltexts[bitfield(videoinputbyte, 1, 2)]));
+    line(QT_TR_NOOP("   Video Setup\t%1\t20,1"), QStringView(setuptexts[bitfield(videoinputbyte, 3, 1)]));
+    line(QT_TR_NOOP("   Synchronization Types"));
+    line(QT_TR_NOOP("    Separate Horizontal & Vertical Sync Signals\t%1\t20,1"), support(3));
+    line(QT_TR_NOOP("    Composite Sync Signal on Horizontal\t%1\t20,1"), support(2));
+    line(QT_TR_NOOP("    Composite Sync Signal on Green Video\t%1\t20,1"), support(1));
+    line(QT_TR_NOOP("   Serration on Vertical Sync\t%1\t20,1"), support(0));
 }
 
 void edid::decodegamma()
 {
     // Stored as gamma x 100 - 100; 0xFF means the value is given elsewhere.
     const int g = raw[gammabyte];
-    const QString gamma = g == 0 || g == 255 ? tr("undefined") : QString::number((g + 100) / 100.0, 'f', 2);
-    lines.append(tr("  Display Transfer Characteristic (Gamma)\t%1\t23,1").arg(gamma));
+    if (g == 0 || g == 255)
+        line(QT_TR_NOOP("  Display Transfer Characteristic (Gamma)\t%1\t23,1"), word(QT_TR_NOOP("undefined")));
+    else
+        line(QT_TR_NOOP("  Display Transfer Characteristic (Gamma)\t%1\t23,1"), shorttext().fixed((g + 100) / 100.0, 2));
 }
 
 void edid::decodefeatures()
@@ -117,17 +119,17 @@ void edid::decodefeatures()
     const int colour = bitfield(featurebyte, 3, 2);
     const char16_t *colourtext = encodings ? colourencodingtexts[colour] : colourtypetexts[colour];
 
-    lines.append(tr("  Feature Support"));
-    lines.append(tr("   Display Power Management"));
-    lines.append(tr("    Standby Mode\t%1\t24,1").arg(featuretexts.at(0)));
-    lines.append(tr("    Suspend Mode\t%1\t24,1").arg(featuretexts.at(1)));
-    lines.append(tr("    Active Off\t%1\t24,1").arg(featuretexts.at(2)));
-    lines.append(tr("   Display Color Information\t%1\t24,1").arg(QStringView(colourtext)));
-    lines.append(tr("   Other Feature Support"));
-    lines.append(tr("    Standard Default Color Space\t%1\t24,1").arg(featuretexts.at(3)));
-    lines.append(tr("    Preferred Timing Mode\t%1\t24,1").arg(featuretexts.at(4)));
+    line(QT_TR_NOOP("  Feature Support"));
+    line(QT_TR_NOOP("   Display Power Management"));
+    line(QT_TR_NOOP("    Standby Mode\t%1\t24,1"), featuretexts.at(0));
+    line(QT_TR_NOOP("    Suspend Mode\t%1\t24,1"), featuretexts.at(1));
+    line(QT_TR_NOOP("    Active Off\t%1\t24,1"), featuretexts.at(2));
+    line(QT_TR_NOOP("   Display Color Information\t%1\t24,1"), QStringView(colourtext));
+    line(QT_TR_NOOP("   Other Feature Support"));
+    line(QT_TR_NOOP("    Standard Default Color Space\t%1\t24,1"), featuretexts.at(3));
+    line(QT_TR_NOOP("    Preferred Timing Mode\t%1\t24,1"), featuretexts.at(4));
     if (raw[revisionbyte] < 4)
-        lines.append(tr("    Generalized Timing Formula\t%1\t24,1").arg(featuretexts.at(5)));
+        line(QT_TR_NOOP("    Generalized Timing Formula\t%1\t24,1"), featuretexts.at(5));
     else
-        lines.append(tr("    Continuous Frequency\t%1\t24,1").arg(featuretexts.at(5)));
+        line(QT_TR_NOOP("    Continuous Frequency\t%1\t24,1"), featuretexts.at(5));
 }

@@ -87,15 +87,17 @@ const char *const samplingtexts[7] = {"192 kHz", "176 kHz", "96 kHz", "88 kHz", 
 const char *const samplesizetexts[3] = {"24 bit", "20 bit", "16 bit"};
 
 // The texts of the set bits of `value`, from bit `count` - 1 down to bit 0, joined by ", ".
-QString settexts(unsigned char value, const char *const *texts, int count)
+shorttext settexts(unsigned char value, const char *const *texts, int count)
 {
-    QString out;
+    shorttext out;
+    bool first = true;
     for (int i = 0; i < count; ++i) {
         if (!(value & (1 << (count - 1 - i))))
             continue;
-        if (!out.isEmpty())
-            out += QLatin1StringView(", ");
-        out += QLatin1StringView(texts[i]);
+        if (!first)
+            out.text(", ");
+        out.text(texts[i]);
+        first = false;
     }
     return out;
 }
@@ -143,7 +145,7 @@ void edid::decodeaudioblock(int p, int length)
 {
     // One title over all audio blocks, also when the first one holds no descriptor.
     if (!audiotitle && maketext) {
-        lines.append(tr("  Audio Data Blocks"));
+        line(QT_TR_NOOP("  Audio Data Blocks"));
         audiotitle = true;
     }
     // A length that is not a multiple of 3 still takes a whole last
@@ -157,20 +159,20 @@ void edid::decodeaudioblock(int p, int length)
         record->channels = (raw[s] & 0x07) + 1;
         const int code = (raw[s] >> 3) & 0x0F;
         record->format = audioformat(code);
-        record->sampling = settexts(raw[s + 1], samplingtexts, 7);
+        record->sampling = kept(settexts(raw[s + 1], samplingtexts, 7));
 
-        const QString first = numbertext::decimal(s);
-        const QString third = numbertext::decimal(s + 2);
-        lines.append(tr("   Block %1").arg(audiodescriptors.size()));
-        lines.append(tr("    Maximum Channel Count\t%1\t%2,1").arg(numbertext::decimal(record->channels), first));
-        lines.append(tr("    Audio Format\t%1\t%2,1").arg(record->format, first));
-        lines.append(tr("    Supported Sampling Frequencies\t%1\t%2,1").arg(record->sampling, numbertext::decimal(s + 1)));
+        const decimal first(s);
+        const decimal third(s + 2);
+        line(QT_TR_NOOP("   Block %1"), decimal(int(audiodescriptors.size())));
+        line(QT_TR_NOOP("    Maximum Channel Count\t%1\t%2,1"), decimal(record->channels), first);
+        line(QT_TR_NOOP("    Audio Format\t%1\t%2,1"), record->format, first);
+        line(QT_TR_NOOP("    Supported Sampling Frequencies\t%1\t%2,1"), record->sampling, decimal(s + 1));
         if (code == linearpcm) {
-            record->qualities = settexts(raw[s + 2], samplesizetexts, 3);
-            lines.append(tr("    Supported Audio Qualities\t%1\t%2,1").arg(record->qualities, third));
+            record->qualities = kept(settexts(raw[s + 2], samplesizetexts, 3));
+            line(QT_TR_NOOP("    Supported Audio Qualities\t%1\t%2,1"), record->qualities, third);
         } else if (code >= 2 && code <= 8) {
-            record->bitrate = numbertext::withunit(raw[s + 2] * 8, " kbit/s");
-            lines.append(tr("    Maximum Bit Rate\t%1\t%2,1").arg(record->bitrate, third));
+            record->bitrate = kept(unitnumber(raw[s + 2] * 8, " kbit/s"));
+            line(QT_TR_NOOP("    Maximum Bit Rate\t%1\t%2,1"), record->bitrate, third);
         }
     }
 }
@@ -178,8 +180,7 @@ void edid::decodeaudioblock(int p, int length)
 void edid::decodevideoblock(int p, int length)
 {
     if (maketext)
-        lines.append(tr("  Video Data Blocks"));
-    const QString blocktemplate = maketext ? tr("   Block %1\t%2\t%3,1") : QString();
+        line(QT_TR_NOOP("  Video Data Blocks"));
     for (int k = 1; k <= length && p + k < size; ++k) {
         const int q = p + k;
         const int format = raw[q] & 0x7F;
@@ -191,30 +192,33 @@ void edid::decodevideoblock(int p, int length)
         if (!maketext)
             continue;
         if (raw[q] & 0x80)
-            record->native = tr(" (native)");
+            record->native = word(QT_TR_NOOP(" (native)"));
         record->format = videoformat(format);
-        const QString text = record->native.isEmpty() ? record->format : record->format + record->native;
-        lines.append(blocktemplate.arg(numbertext::decimal(k), text, numbertext::decimal(q)));
+        if (record->native.isEmpty())
+            line(QT_TR_NOOP("   Block %1\t%2\t%3,1"), decimal(k), record->format, decimal(q));
+        else
+            line(QT_TR_NOOP("   Block %1\t%2\t%3,1"), decimal(k), shorttext().text(record->format).text(record->native),
+                 decimal(q));
     }
 }
 
 void edid::decodevendorblock(int p, int length)
 {
-    lines.append(tr("  Vendor Specific Data Blocks"));
+    line(QT_TR_NOOP("  Vendor Specific Data Blocks"));
     if (p + 3 >= size)
         return;
     // The identifier is stored least significant byte first.
-    const QString identifier = hexlist[p + 3] + hexlist[p + 2] + hexlist[p + 1];
-    lines.append(tr("   IEEE Registration Identifier\t%1\t%2,3").arg(identifier, numbertext::decimal(p + 1)));
-    const QString blocktemplate = tr("   Block %1\t%2\t%3,1");
+    shorttext identifier;
+    identifier.text(hexlist[p + 3]).text(hexlist[p + 2]).text(hexlist[p + 1]);
+    line(QT_TR_NOOP("   IEEE Registration Identifier\t%1\t%2,3"), identifier, decimal(p + 1));
     for (int q = p + 4; q <= p + length && q < size; ++q)
-        lines.append(blocktemplate.arg(numbertext::decimal(q - p - 3), hexlist[q], numbertext::decimal(q)));
+        line(QT_TR_NOOP("   Block %1\t%2\t%3,1"), decimal(q - p - 3), hexlist[q], decimal(q));
 }
 
 void edid::decodespeakerblock(int p)
 {
     if (maketext)
-        lines.append(tr("  Speaker Allocation Data Block"));
+        line(QT_TR_NOOP("  Speaker Allocation Data Block"));
     const int s = p + 1;
     if (s >= size)
         return;
@@ -222,12 +226,12 @@ void edid::decodespeakerblock(int p)
     if (!maketext)
         return;
     const unsigned char speakers = raw[s];
-    const QString range = numbertext::decimal(s);
-    lines.append(tr("   Front Left/Right\t%1\t%2,3").arg(supporttext(speakers & 0x01), range));
-    lines.append(tr("   Rear Left/Right\t%1\t%2,3").arg(supporttext(speakers & 0x08), range));
-    lines.append(tr("   Front Center\t%1\t%2,3").arg(supporttext(speakers & 0x04), range));
-    lines.append(tr("   Rear Center\t%1\t%2,3").arg(supporttext(speakers & 0x10), range));
-    lines.append(tr("   Front Left/Right Center\t%1\t%2,3").arg(supporttext(speakers & 0x20), range));
-    lines.append(tr("   Rear Left/Right Center\t%1\t%2,3").arg(supporttext(speakers & 0x40), range));
-    lines.append(tr("   Low Frequency Effect\t%1\t%2,3").arg(supporttext(speakers & 0x02), range));
+    const decimal range(s);
+    line(QT_TR_NOOP("   Front Left/Right\t%1\t%2,3"), supporttext(speakers & 0x01), range);
+    line(QT_TR_NOOP("   Rear Left/Right\t%1\t%2,3"), supporttext(speakers & 0x08), range);
+    line(QT_TR_NOOP("   Front Center\t%1\t%2,3"), supporttext(speakers & 0x04), range);
+    line(QT_TR_NOOP("   Rear Center\t%1\t%2,3"), supporttext(speakers & 0x10), range);
+    line(QT_TR_NOOP("   Front Left/Right Center\t%1\t%2,3"), supporttext(speakers & 0x20), range);
+    line(QT_TR_NOOP("   Rear Left/Right Center\t%1\t%2,3"), supporttext(speakers & 0x40), range);
+    line(QT_TR_NOOP("   Low Frequency Effect\t%1\t%2,3"), supporttext(speakers & 0x02), range);
 }

@@ -5,7 +5,7 @@
 // five bytes each from byte 5 (index, low bits, x high, y high, gamma).
 void edid::decodecolourpoints(int o)
 {
-    lines.append(tr("    Additional Color Point Definition"));
+    line(QT_TR_NOOP("    Additional Color Point Definition"));
     for (int j = 0; j < 2; ++j) {
         const int b = o + 5 + 5 * j;
         ++colourpointcount; // counts unused slots too
@@ -15,9 +15,8 @@ void edid::decodecolourpoints(int o)
         const int x = raw[b + 2] * 4 + ((raw[b + 1] >> 2) & 0x03);
         const int y = raw[b + 3] * 4 + (raw[b + 1] & 0x03);
         const double gamma = (raw[b + 4] + 100) / 100.0;
-        lines.append(tr("     Color Point %1 (xy-White)\t%2 / %3\t%4,3")
-                         .arg(numbertext::decimal(colourpointcount), QString::number(x / 1024.0, 'f', 3),
-                              QString::number(y / 1024.0, 'f', 3), numbertext::decimal(b + 1)));
-        lines.append(tr("      Gamma\t%1\t%2,1").arg(QString::number(gamma, 'f', 3), numbertext::decimal(b + 4)));
+        line(QT_TR_NOOP("     Color Point %1 (xy-White)\t%2 / %3\t%4,3"), decimal(colourpointcount),
+             shorttext().fixed(x / 1024.0, 3), shorttext().fixed(y / 1024.0, 3), decimal(b + 1));
+        line(QT_TR_NOOP("      Gamma\t%1\t%2,1"), shorttext().fixed(gamma, 3), decimal(b + 4));
     }
 }

@@ -27,7 +27,7 @@ void edid::decodedescriptors()
 {
     timingcount = 1;
     if (maketext)
-        lines.append(tr(" Detailed Descriptor Definitions"));
+        line(QT_TR_NOOP(" Detailed Descriptor Definitions"));
     int descriptornumber = 0;
     colourpointcount = 0;
 
@@ -42,7 +42,7 @@ void edid::decodedescriptors()
         if (tag == 0 || !maketext)
             continue;
         ++descriptornumber;
-        lines.append(tr("   Display Descriptor %1").arg(numbertext::decimal(descriptornumber)));
+        line(QT_TR_NOOP("   Display Descriptor %1"), decimal(descriptornumber));
 
         switch (tag) {
         case tagserial:
@@ -60,8 +60,8 @@ void edid::decodedescriptors()
             decodeadditionalstandard(o);
             break;
         case tagcolourmanagement:
-            lines.append(tr("    Display Color Management (DCM) Data"));
-            lines.append(tr("     Polynomial coefficients\tnot implemented yet"));
+            line(QT_TR_NOOP("    Display Color Management (DCM) Data"));
+            line(QT_TR_NOOP("     Polynomial coefficients\tnot implemented yet"));
             break;
         case tagcvtcodes:
             decodecvtcodes(o);
@@ -70,10 +70,10 @@ void edid::decodedescriptors()
             decodeestablished3(o);
             break;
         case tagdummy:
-            lines.append(tr("    Dummy Descriptor\tunused space\t%1,18").arg(numbertext::decimal(o)));
+            line(QT_TR_NOOP("    Dummy Descriptor\tunused space\t%1,18"), decimal(o));
             break;
         default:
-            lines.append(tr("    Unspecified\tinvalid data\t%1,18").arg(numbertext::decimal(o)));
+            line(QT_TR_NOOP("    Unspecified\tinvalid data\t%1,18"), decimal(o));
             break;
         }
     }
@@ -86,7 +86,7 @@ QString edid::supportword(bool set) const
     const int index = set ? 0 : 1;
     if (index < supporttexts.size())
         return supporttexts.at(index);
-    return set ? tr("supported") : tr("not supported");
+    return set ? word(QT_TR_NOOP("supported")) : word(QT_TR_NOOP("not supported"));
 }
 
 void edid::decodetextdescriptor(int o, unsigned char tag)
@@ -101,17 +101,18 @@ void edid::decodetextdescriptor(int o, unsigned char tag)
         if (raw[i] >= lowest)
             text[end++] = static_cast<char>(raw[i]);
     }
-    const QString offset = numbertext::decimal(o);
+    const QLatin1StringView value(text, end);
+    const decimal offset(o);
 
     switch (tag) {
     case tagserial:
-        lines.append(tr("    Display Product Serial Number\t%1\t%2,18").arg(QString::fromLatin1(text, end), offset));
+        line(QT_TR_NOOP("    Display Product Serial Number\t%1\t%2,18"), value, offset);
         break;
     case tagtext:
-        lines.append(tr("    Alphanumeric Data String (ASCII)\t%1\t%2,18").arg(QString::fromLatin1(text, end), offset));
+        line(QT_TR_NOOP("    Alphanumeric Data String (ASCII)\t%1\t%2,18"), value, offset);
         break;
     default:
-        lines.append(tr("    Display Product Name\t%1\t%2,18").arg(QString::fromLatin1(text, end), offset));
+        line(QT_TR_NOOP("    Display Product Name\t%1\t%2,18"), value, offset);
         break;
     }
 }

@@ -1,7 +1,6 @@
 #include "edid.h"
 #include "numbertext.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -164,90 +163,81 @@ void edid::decodetiming(int offset, timinglevel level)
         return;
     }
     // clock / 100 with three decimals: the third decimal of a value in 10 kHz units is always 0
-    char clocktext[24];
-    const int clocklength = std::snprintf(clocktext, sizeof clocktext, "%d.%02d0 MHz", clock / 100, clock % 100);
-    record->pixelclock = QString::fromLatin1(clocktext, clocklength);
-    record->hactive = numbertext::withunit(hactive, " Pixel");
-    record->hblank = numbertext::withunit(hblank, " Pixel");
-    record->htotal = numbertext::withunit(htotal, " Pixel");
-    record->vactive = numbertext::withunit(vactive, " Pixel");
-    record->vblank = numbertext::withunit(vblank, " Pixel");
-    record->vtotal = numbertext::withunit(vtotal, " Pixel");
-    record->hfrontporch = numbertext::withunit(hfrontporch, " Pixel");
-    record->vfrontporch = numbertext::withunit(vfrontporch, " Lines");
-    record->hsyncwidth = numbertext::withunit(hsyncwidth, " Pixel");
-    record->vsyncwidth = numbertext::withunit(vsyncwidth, " Lines");
-    record->hsize = numbertext::withunit(hsize, " mm");
-    record->vsize = numbertext::withunit(vsize, " mm");
+    const char hundredths[] = {'.', char('0' + clock % 100 / 10), char('0' + clock % 10), '0', ' ', 'M', 'H', 'z', '\0'};
+    record->pixelclock = kept(shorttext().number(clock / 100).text(hundredths));
+    record->hactive = kept(unitnumber(hactive, " Pixel"));
+    record->hblank = kept(unitnumber(hblank, " Pixel"));
+    record->htotal = kept(unitnumber(htotal, " Pixel"));
+    record->vactive = kept(unitnumber(vactive, " Pixel"));
+    record->vblank = kept(unitnumber(vblank, " Pixel"));
+    record->vtotal = kept(unitnumber(vtotal, " Pixel"));
+    record->hfrontporch = kept(unitnumber(hfrontporch, " Pixel"));
+    record->vfrontporch = kept(unitnumber(vfrontporch, " Lines"));
+    record->hsyncwidth = kept(unitnumber(hsyncwidth, " Pixel"));
+    record->vsyncwidth = kept(unitnumber(vsyncwidth, " Lines"));
+    record->hsize = kept(unitnumber(hsize, " mm"));
+    record->vsize = kept(unitnumber(vsize, " mm"));
     // bytes 15-16: borders; 0 means the border is not defined
-    record->hborder = d[15] == 0 ? tr("undefined") : numbertext::withunit(d[15], " Pixel");
-    record->vborder = d[16] == 0 ? tr("undefined") : numbertext::withunit(d[16], " Lines");
+    record->hborder = d[15] == 0 ? word(QT_TR_NOOP("undefined")) : kept(unitnumber(d[15], " Pixel"));
+    record->vborder = d[16] == 0 ? word(QT_TR_NOOP("undefined")) : kept(unitnumber(d[16], " Lines"));
     if (level == base && o == firstbaseslot && preferredtiming)
-        record->title = tr("Timing Descriptor %1 (Preferred Timing)").arg(timingcount);
+        record->title = filled(QT_TR_NOOP("Timing Descriptor %1 (Preferred Timing)"), decimal(timingcount));
     else
-        record->title = tr("Timing Descriptor %1").arg(timingcount);
+        record->title = filled(QT_TR_NOOP("Timing Descriptor %1"), decimal(timingcount));
     record->stereo = stereotext(((flags >> 4) & 0x06) | (flags & 0x01));
 
     // A zero total would divide by zero; the frequency it feeds is then undefined.
-    QString hfrequency;
-    QString vfrequency;
+    shorttext hfrequency;
+    shorttext vfrequency;
     if (htotal == 0) {
-        hfrequency = tr("undefined");
+        hfrequency.text(word(QT_TR_NOOP("undefined")));
         vfrequency = hfrequency;
     } else {
         const double khz = static_cast<double>(clock) / htotal * 10;
-        hfrequency = QString::number(khz, 'f', 2) + QLatin1StringView(" kHz");
+        hfrequency.fixed(khz, 2).text(" kHz");
         if (vtotal == 0)
-            vfrequency = tr("undefined");
+            vfrequency.text(word(QT_TR_NOOP("undefined")));
         else
-            vfrequency = QString::number(khz / vtotal * 1000, 'f', 2) + QLatin1StringView(" Hz");
+            vfrequency.fixed(khz / vtotal * 1000, 2).text(" Hz");
     }
 
-    QStringList &texts = timingtemplatetexts[level == base ? 0 : 1];
-    if (texts.isEmpty()) {
-        texts.reserve(timinglinecount);
-        for (int line = 0; line < timinglinecount; ++line)
-            texts.append(tr(templates[line]));
-    }
-    auto text = [&texts](timingline line) -> const QString & { return texts.at(line); };
-    const QString flagsoffset = numbertext::decimal(o + 17);
-
-    lines.append(QString(level == base ? 3 : 2, QLatin1Char(' ')) + record->title);
-    lines.append(text(pixelclockline).arg(record->pixelclock, numbertext::decimal(o)));
-    const QString o2 = numbertext::decimal(o + 2);
-    lines.append(text(addressableline).arg(record->hactive, record->vactive, o2));
-    lines.append(text(blankingline).arg(record->hblank, record->vblank, numbertext::decimal(o + 3)));
-    lines.append(text(totalline).arg(record->htotal, record->vtotal, o2));
-    lines.append(text(frequencyline).arg(hfrequency, vfrequency));
-    lines.append(text(frontporchline).arg(record->hfrontporch, record->vfrontporch, numbertext::decimal(o + 8)));
-    lines.append(text(syncwidthline).arg(record->hsyncwidth, record->vsyncwidth, numbertext::decimal(o + 9)));
-    lines.append(text(imageline).arg(record->hsize, record->vsize, numbertext::decimal(o + 12)));
-    lines.append(text(hborderline).arg(record->hborder, numbertext::decimal(o + 15)));
-    lines.append(text(vborderline).arg(record->vborder, numbertext::decimal(o + 16)));
-    lines.append(text(interlaceline).arg(record->interlace, flagsoffset));
-    lines.append(text(stereoline).arg(record->stereo, flagsoffset));
+    const decimal flagsoffset(o + 17);
+    const decimal o2(o + 2);
+    lines.append(store->join(QStringView(u"   ").left(level == base ? 3 : 2), record->title));
+    line(templates[pixelclockline], record->pixelclock, decimal(o));
+    line(templates[addressableline], record->hactive, record->vactive, o2);
+    line(templates[blankingline], record->hblank, record->vblank, decimal(o + 3));
+    line(templates[totalline], record->htotal, record->vtotal, o2);
+    line(templates[frequencyline], hfrequency, vfrequency);
+    line(templates[frontporchline], record->hfrontporch, record->vfrontporch, decimal(o + 8));
+    line(templates[syncwidthline], record->hsyncwidth, record->vsyncwidth, decimal(o + 9));
+    line(templates[imageline], record->hsize, record->vsize, decimal(o + 12));
+    line(templates[hborderline], record->hborder, decimal(o + 15));
+    line(templates[vborderline], record->vborder, decimal(o + 16));
+    line(templates[interlaceline], record->interlace, flagsoffset);
+    line(templates[stereoline], record->stereo, flagsoffset);
 
     // byte 17: bit 4 tells analog from digital sync; bits 3-1 mean different things for each
     if (!(flags & 0x10)) {
         record->analogsync = analogsynctext((flags >> 3) & 1);
         record->serration = serrationtext((flags >> 2) & 1);
         record->syncsignal = syncsignaltext((flags >> 1) & 1);
-        lines.append(text(compositesyncline).arg(record->analogsync, flagsoffset));
-        lines.append(text(serrationline).arg(record->serration, flagsoffset));
-        lines.append(text(synctypeline).arg(record->syncsignal, flagsoffset));
+        line(templates[compositesyncline], record->analogsync, flagsoffset);
+        line(templates[serrationline], record->serration, flagsoffset);
+        line(templates[synctypeline], record->syncsignal, flagsoffset);
     } else {
         record->hpolarity = polaritytext((flags >> 1) & 1);
-        lines.append(text(hsyncline).arg(record->hpolarity, flagsoffset));
+        line(templates[hsyncline], record->hpolarity, flagsoffset);
         if (flags & 0x08) {
             record->digitalsync = QStringLiteral("Separate Sync");
             record->vpolarity = polaritytext((flags >> 2) & 1);
-            lines.append(text(vsyncline).arg(record->vpolarity, flagsoffset));
+            line(templates[vsyncline], record->vpolarity, flagsoffset);
         } else {
             record->digitalsync = QStringLiteral("Composite Sync");
             record->serration = serrationtext((flags >> 2) & 1);
-            lines.append(text(serrationline).arg(record->serration, flagsoffset));
+            line(templates[serrationline], record->serration, flagsoffset);
         }
-        lines.append(text(digitalsyncline).arg(record->digitalsync, flagsoffset));
+        line(templates[digitalsyncline], record->digitalsync, flagsoffset);
     }
 
     ++timingcount;

@@ -1,7 +1,13 @@
 #include "edid.h"
 
+#include <QtAlgorithms>
+
 #include <array>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -26,10 +32,43 @@ const std::array<QString, 256> &hextable()
 // A report has about a hundred lines for a base block and some more for an extension.
 constexpr int expectedlines = 160;
 
+// The lists of the decoder that went last, kept for the next one of the same
+// thread. Both are too large for the allocator's quick paths, and a batch of
+// reports would otherwise give them back and take them anew for every EDID.
+struct sparelists
+{
+    QStringList lines; // empty, with room
+    QStringList hex;   // 256 entries of the hex table
+};
+thread_local sparelists spare;
+
+// The position of the first TAB at or after `from`, or -1. Every line of a
+// text report is searched twice, so eight characters are looked at a time.
+qsizetype findtab(QStringView line, qsizetype from)
+{
+    const char16_t *text = line.utf16();
+    const qsizetype n = line.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i tab = _mm_set1_epi16(u'\t');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
+        const int found = _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, tab));
+        if (found)
+            return i + qCountTrailingZeroBits(unsigned(found)) / 2;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (text[i] == u'\t')
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 edid::edid(const unsigned char *data, content what)
-    : QObject(nullptr), maketext(what == report)
+    : QObject(nullptr), maketext(what == report), texts(&reporttexts::current()), store(&textstore::current())
 {
     std::memcpy(raw, data, size);
     // Without an extension the second block is shown and saved as zeros,
@@ -60,9 +99,13 @@ edid::edid(const unsigned char *data, content what)
 
     if (maketext) {
         const std::array<QString, 256> &hex = hextable();
-        hexlist.reserve(size);
+        hexlist.swap(spare.hex);
+        hexlist.resize(size);
+        QString *cells = hexlist.data();
+        // Each text is a copy of a table entry, moved into place.
         for (int i = 0; i < size; ++i)
-            hexlist.append(hex[raw[i]]);
+            cells[i] = QString(hex[raw[i]]);
+        lines.swap(spare.lines);
         lines.reserve(expectedlines);
         lines.append(QStringLiteral("EDID"));
     }
@@ -78,6 +121,19 @@ edid::~edid()
     qDeleteAll(extensiontimings);
     qDeleteAll(videodescriptors);
     qDeleteAll(audiodescriptors);
+    // Lists that nobody else holds a copy of go to the next decoder.
+    if (lines.isDetached() && lines.capacity() >= expectedlines) {
+        lines.clear();
+        spare.lines.swap(lines);
+    }
+    if (hexlist.isDetached() && hexlist.size() == size)
+        spare.hex.swap(hexlist);
+}
+
+void edid::line(const char *source)
+{
+    // A line without arguments shares the cached text.
+    lines.append(texts->text(source));
 }
 
 void edid::rawdata(char *out) const
@@ -112,14 +168,14 @@ edid::textline edid::textlayout(QStringView line)
 {
     static constexpr qsizetype namewidth = 60;
     textline layout;
-    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    const qsizetype tab = findtab(line, 0);
     if (tab < 0) {
         layout.namelength = line.size();
         return layout;
     }
     // The search for the range's TAB starts one character behind the
     // value's first character, so an empty value keeps its range column.
-    const qsizetype next = tab + 2 <= line.size() ? line.indexOf(QLatin1Char('\t'), tab + 2) : -1;
+    const qsizetype next = tab + 2 <= line.size() ? findtab(line, tab + 2) : -1;
     layout.namelength = tab;
     layout.dots = tab < namewidth ? namewidth - tab : 1;
     layout.valuestart = tab;

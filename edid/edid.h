@@ -2,6 +2,8 @@
 #define EDID_H
 
 #include "extensionrecords.h"
+#include "reporttexts.h"
+#include "textstore.h"
 #include "timingrecord.h"
 
 #include <QList>
@@ -95,13 +97,6 @@ public:
     QList<timingrecord *> extensiontimings;
     // -- further members of the detailed timings go here
 
-private:
-    // The translated line templates of each level, made at the first
-    // descriptor of that level and reused by the others.
-    QStringList timingtemplatetexts[2];
-
-public:
-
     // display descriptors and range limits (descriptors.cpp, rangelimits.cpp)
     // -- members of the descriptors go here
 private:
@@ -151,6 +146,30 @@ private:
 
 private:
     const bool maketext;
+    // The translated texts of this decoder's language (reporttexts.h), and
+    // where its lines and texts are kept (textstore.h).
+    reporttexts *texts = nullptr;
+    textstore *store = nullptr;
+
+    // Appends the report line of `source` (a QT_TR_NOOP text), translated and
+    // filled with the arguments as QString::arg fills it, in one allocation.
+    void line(const char *source);
+    template <typename... A>
+    void line(const char *source, const A &...args)
+    {
+        lines.append(filled(source, args...));
+    }
+    // The same text without appending it.
+    template <typename... A>
+    QString filled(const char *source, const A &...args) const
+    {
+        const textarg list[] = {textarg(args)...};
+        return texts->line(source).fill(list, int(sizeof...(A)), *store);
+    }
+    // A copy of a short text among the decoder's texts, for the records.
+    QString kept(const shorttext &text) const { return text.view().isEmpty() ? QString() : store->copy(text.view()); }
+    // A translated value word (a QT_TR_NOOP text), such as "undefined".
+    const QString &word(const char *source) const { return texts->text(source); }
 
     // section decoders, run by the constructor in this order
     void decodeversion();

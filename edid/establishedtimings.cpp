@@ -43,16 +43,15 @@ void edid::decodeestablished()
     if (!maketext || (raw[timingsI] == 0 && raw[timingsII] == 0 && raw[reservedtimings] == 0))
         return;
 
-    lines.append(tr(" Established Timings"));
-    // The group templates are looked up once, not once per mode.
-    const QString templates[3] = {
-        tr("  Established Timing I\t%1\t35,1"),
-        tr("  Established Timing II\t%1\t36,1"),
-        tr("  Manufacture's Reserved Timing\t%1\t37,1"),
+    line(QT_TR_NOOP(" Established Timings"));
+    static const char *const templates[3] = {
+        QT_TR_NOOP("  Established Timing I\t%1\t35,1"),
+        QT_TR_NOOP("  Established Timing II\t%1\t36,1"),
+        QT_TR_NOOP("  Manufacture's Reserved Timing\t%1\t37,1"),
     };
     for (const establishedmode &mode : establishedmodes) {
         if (!bit(mode.offset, mode.bit))
             continue;
-        lines.append(templates[mode.offset - timingsI].arg(QStringView(mode.text)));
+        line(templates[mode.offset - timingsI], QStringView(mode.text));
     }
 }

@@ -25,12 +25,12 @@ const char *const established3modes[44] = {
 // in bytes 6-11.
 void edid::decodeestablished3(int o)
 {
-    lines.append(tr("    Established Timings III"));
+    line(QT_TR_NOOP("    Established Timings III"));
     for (int p = 1; p <= 44; ++p) {
         const int byte = o + 6 + (p - 1) / 8;
         if (!((raw[byte] >> (7 - (p - 1) % 8)) & 1))
             continue;
-        lines.append(tr("     Timing %1\t%2\t%3,1")
-                         .arg(numbertext::decimal(p), QLatin1String(established3modes[p - 1]), numbertext::decimal(byte)));
+        line(QT_TR_NOOP("     Timing %1\t%2\t%3,1"), decimal(p), QLatin1StringView(established3modes[p - 1]),
+             decimal(byte));
     }
 }

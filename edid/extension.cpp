@@ -49,7 +49,7 @@ void edid::decodeextension()
         return;
 
     if (maketext)
-        lines.append(QLatin1Char(' ') + tr(extensionname(raw[extensiontag])));
+        lines.append(store->join(u" ", word(extensionname(raw[extensiontag]))));
     if (raw[extensiontag] != ceatag)
         return;
 
@@ -63,7 +63,7 @@ void edid::decodeextension()
     static const QString revisions[3] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     cearevision = revisions[revision - 1];
     if (maketext) {
-        lines.append(QStringLiteral("  CEA Version\t%1\t129,1").arg(cearevision));
+        lines.append(kept(shorttext().text("  CEA Version\t").text(cearevision).text("\t129,1")));
         if (revision >= 2)
             decodecapabilities();
     }
@@ -85,9 +85,9 @@ QString edid::supporttext(bool set) const
 void edid::decodecapabilities()
 {
     const unsigned char flags = raw[capabilitybyte];
-    lines.append(tr("  Underscan\t%1\t131,1").arg(supporttext(flags & 0x80)));
-    lines.append(tr("  Basic Audio\t%1\t131,1").arg(supporttext(flags & 0x40)));
-    lines.append(tr("  YCbCr 4:4:4\t%1\t131,1").arg(supporttext(flags & 0x20)));
-    lines.append(tr("  YCbCr 4:2:2\t%1\t131,1").arg(supporttext(flags & 0x10)));
-    lines.append(tr("  Total Native Formats\t%1\t131,1").arg(flags & 0x0F));
+    line(QT_TR_NOOP("  Underscan\t%1\t131,1"), supporttext(flags & 0x80));
+    line(QT_TR_NOOP("  Basic Audio\t%1\t131,1"), supporttext(flags & 0x40));
+    line(QT_TR_NOOP("  YCbCr 4:4:4\t%1\t131,1"), supporttext(flags & 0x20));
+    line(QT_TR_NOOP("  YCbCr 4:2:2\t%1\t131,1"), supporttext(flags & 0x10));
+    line(QT_TR_NOOP("  Total Native Formats\t%1\t131,1"), decimal(flags & 0x0F));
 }

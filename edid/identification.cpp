@@ -22,36 +22,45 @@ QChar lettertext(int code)
 
 void edid::decodeversion()
 {
-    versiontext = QStringLiteral("%1.%2").arg(decimal(raw[versionbyte]).view(), decimal(raw[revisionbyte]).view());
-    lines.append(tr(" Structure Version/Revision\t%1\t18,2").arg(versiontext));
+    versiontext = kept(shorttext().number(raw[versionbyte]).text(".").number(raw[revisionbyte]));
+    line(QT_TR_NOOP(" Structure Version/Revision\t%1\t18,2"), versiontext);
 }
 
 void edid::decodevendor()
 {
-    lines.append(tr(" Vendor & Product Identification"));
+    line(QT_TR_NOOP(" Vendor & Product Identification"));
 
     const int first = bitfield(manufacturerbytes, 1, 5);
     const int second = (bitfield(manufacturerbytes, 6, 2) << 3) | bitfield(manufacturerbytes + 1, 0, 3);
     const int third = bitfield(manufacturerbytes + 1, 3, 5);
     const QChar letters[3] = {lettertext(first), lettertext(second), lettertext(third)};
-    manufacturer = QString(letters, 3);
-    lines.append(tr("  Manufacturer Name\t%1\t8,2").arg(manufacturer));
+    manufacturer = store->copy(QStringView(letters, 3));
+    line(QT_TR_NOOP("  Manufacturer Name\t%1\t8,2"), manufacturer);
 
     yearvalue = raw[yearbyte] + firstyear;
 
-    if (libraryoption(raw, LUMBRA_OPTION_PRODUCTCODE, productcode))
-        lines.append(tr("  Product Code\t%1").arg(productcode));
-    if (libraryoption(raw, LUMBRA_OPTION_SERIALNUMBER, serialnumber))
-        lines.append(tr("  Serial Number\t%1").arg(serialnumber));
+    char text[libraryoptionsize];
+    productcode.clear();
+    if (libraryoption(raw, LUMBRA_OPTION_PRODUCTCODE, text)) {
+        productcode = store->copy(QLatin1StringView(text));
+        line(QT_TR_NOOP("  Product Code\t%1"), productcode);
+    }
+    serialnumber.clear();
+    if (libraryoption(raw, LUMBRA_OPTION_SERIALNUMBER, text)) {
+        serialnumber = store->copy(QLatin1StringView(text));
+        line(QT_TR_NOOP("  Serial Number\t%1"), serialnumber);
+    }
 
     const int week = raw[weekbyte];
     const bool revision4 = raw[revisionbyte] >= 4;
     const decimal year(yearvalue);
     if (revision4 && week == modelyearweek) {
-        lines.append(tr("  Model Year\t%1\t17,1").arg(year.view()));
+        line(QT_TR_NOOP("  Model Year\t%1\t17,1"), year);
         return;
     }
-    const QString weektext = week >= 1 && week <= 53 ? QString::number(week) : tr("not specified");
-    lines.append(tr("  Week of Manufacture\t%1\t16,1").arg(weektext));
-    lines.append(tr("  Year of Manufacture\t%1\t17,1").arg(year.view()));
+    if (week >= 1 && week <= 53)
+        line(QT_TR_NOOP("  Week of Manufacture\t%1\t16,1"), decimal(week));
+    else
+        line(QT_TR_NOOP("  Week of Manufacture\t%1\t16,1"), word(QT_TR_NOOP("not specified")));
+    line(QT_TR_NOOP("  Year of Manufacture\t%1\t17,1"), year);
 }

@@ -15,21 +15,17 @@ const char *const cvtaspects[5] = {"4:3", "16:9", "16:10", "5:4", "15:9"};
 // offset flags, is not used: the rates are the plain byte values.
 void edid::decoderangelimits(int o)
 {
-    lines.append(tr("    Display Range Limits"));
-    lines.append(tr("     Vertical Rate\t%1 - %2\t%3,7")
-                     .arg(numbertext::withunit(raw[o + 5], " Hz"),
-                          numbertext::withunit(raw[o + 6], " Hz"), numbertext::decimal(o)));
-    lines.append(tr("     Horizontal Rate\t%1 - %2\t%3,2")
-                     .arg(numbertext::withunit(raw[o + 7], " kHz"),
-                          numbertext::withunit(raw[o + 8], " kHz"), numbertext::decimal(o + 7)));
-    lines.append(tr("     Maximal Pixel Clock\t%1\t%2,1")
-                     .arg(numbertext::withunit(raw[o + 9] * 10, " MHz"), numbertext::decimal(o + 9)));
+    line(QT_TR_NOOP("    Display Range Limits"));
+    line(QT_TR_NOOP("     Vertical Rate\t%1 - %2\t%3,7"), unitnumber(raw[o + 5], " Hz"), unitnumber(raw[o + 6], " Hz"),
+         decimal(o));
+    line(QT_TR_NOOP("     Horizontal Rate\t%1 - %2\t%3,2"), unitnumber(raw[o + 7], " kHz"),
+         unitnumber(raw[o + 8], " kHz"), decimal(o + 7));
+    line(QT_TR_NOOP("     Maximal Pixel Clock\t%1\t%2,1"), unitnumber(raw[o + 9] * 10, " MHz"), decimal(o + 9));
 
     const int code = raw[o + 10];
     if (code == defaultgtf || code == limitsonly) {
-        lines.append(tr("     Video Timing Support\t%1\t%2,8")
-                         .arg(code == defaultgtf ? QStringLiteral("Default GTF") : QStringLiteral("Range Limits Only"),
-                              numbertext::decimal(o + 10)));
+        line(QT_TR_NOOP("     Video Timing Support\t%1\t%2,8"),
+             QLatin1StringView(code == defaultgtf ? "Default GTF" : "Range Limits Only"), decimal(o + 10));
         return;
     }
     // Any other formula applies only when byte 24 bit 0 (GTF, or continuous
@@ -41,66 +37,65 @@ void edid::decoderangelimits(int o)
     else if (code == cvt)
         decodecvtsupport(o);
     else
-        lines.append(tr("     Video Timing Support\t%1\t%2,8").arg(QStringLiteral("unknown"), numbertext::decimal(o + 10)));
+        line(QT_TR_NOOP("     Video Timing Support\t%1\t%2,8"), QLatin1StringView("unknown"), decimal(o + 10));
 }
 
 // Secondary GTF curve parameters, bytes 12-17 (byte 11 is reserved).
 void edid::decodesecondarygtf(int o)
 {
-    lines.append(tr("     Video Timing Support\t%1\t%2,8").arg(QStringLiteral("Secondary GTF"), numbertext::decimal(o + 10)));
-    lines.append(tr("     Start Break Frequency\t%1\t%2,1")
-                     .arg(numbertext::withunit(raw[o + 12] * 2, " kHz"), numbertext::decimal(o + 12)));
-    lines.append(tr("     C-Value\t%1\t%2,1").arg(numbertext::decimal(raw[o + 13] / 2), numbertext::decimal(o + 13)));
-    lines.append(tr("     M-Value\t%1\t%2,2")
-                     .arg(numbertext::decimal(raw[o + 15] * 256 + raw[o + 14]), numbertext::decimal(o + 14)));
-    lines.append(tr("     K-Value\t%1\t%2,1").arg(numbertext::decimal(raw[o + 16]), numbertext::decimal(o + 16)));
-    lines.append(tr("     J-Value\t%1\t%2,1").arg(numbertext::decimal(raw[o + 17] / 2), numbertext::decimal(o + 17)));
+    line(QT_TR_NOOP("     Video Timing Support\t%1\t%2,8"), QLatin1StringView("Secondary GTF"), decimal(o + 10));
+    line(QT_TR_NOOP("     Start Break Frequency\t%1\t%2,1"), unitnumber(raw[o + 12] * 2, " kHz"), decimal(o + 12));
+    line(QT_TR_NOOP("     C-Value\t%1\t%2,1"), decimal(raw[o + 13] / 2), decimal(o + 13));
+    line(QT_TR_NOOP("     M-Value\t%1\t%2,2"), decimal(raw[o + 15] * 256 + raw[o + 14]), decimal(o + 14));
+    line(QT_TR_NOOP("     K-Value\t%1\t%2,1"), decimal(raw[o + 16]), decimal(o + 16));
+    line(QT_TR_NOOP("     J-Value\t%1\t%2,1"), decimal(raw[o + 17] / 2), decimal(o + 17));
 }
 
 // CVT capabilities, bytes 11-17.
 void edid::decodecvtsupport(int o)
 {
-    lines.append(tr("     Video Timing Support\t%1\t%2,8")
-                     .arg(QStringLiteral("Coordinated Video Timing (CVT)"), numbertext::decimal(o + 10)));
-    lines.append(tr("     CVT Standard Version Number\t%1\t%2,1")
-                     .arg(numbertext::decimal(raw[o + 11] >> 4) + QLatin1Char('.') + numbertext::decimal(raw[o + 11] & 0x0F),
-                          numbertext::decimal(o + 11)));
+    line(QT_TR_NOOP("     Video Timing Support\t%1\t%2,8"), QLatin1StringView("Coordinated Video Timing (CVT)"),
+         decimal(o + 10));
+    shorttext version;
+    version.number(raw[o + 11] >> 4).text(".").number(raw[o + 11] & 0x0F);
+    line(QT_TR_NOOP("     CVT Standard Version Number\t%1\t%2,1"), version, decimal(o + 11));
 
     // Byte 12 bits 7-2 take 0.25 MHz steps off the 10 MHz granular maximum
     // of byte 9; shown is the maximum pixel clock that results.
     const double maximumclock = raw[o + 9] * 10.0 - (raw[o + 12] >> 2) * 0.25;
-    lines.append(tr("     Additional Pixel Clock Precision\t%1\t%2,1")
-                     .arg(QString::number(maximumclock, 'f', 2) + QLatin1String(" MHz"), numbertext::decimal(o + 12)));
+    shorttext clock;
+    clock.fixed(maximumclock, 2).text(" MHz");
+    line(QT_TR_NOOP("     Additional Pixel Clock Precision\t%1\t%2,1"), clock, decimal(o + 12));
 
-    const QString maximumpixels = raw[o + 13] == 0
-        ? QStringLiteral("no Limit")
-        : numbertext::withunit(8 * (256 * (raw[o + 12] & 0x03) + raw[o + 13]), " Pixel");
-    lines.append(tr("     Maximum Active Pixels per Line\t%1\t%2,2").arg(maximumpixels, numbertext::decimal(o + 12)));
+    if (raw[o + 13] == 0)
+        line(QT_TR_NOOP("     Maximum Active Pixels per Line\t%1\t%2,2"), QLatin1StringView("no Limit"), decimal(o + 12));
+    else
+        line(QT_TR_NOOP("     Maximum Active Pixels per Line\t%1\t%2,2"),
+             unitnumber(8 * (256 * (raw[o + 12] & 0x03) + raw[o + 13]), " Pixel"), decimal(o + 12));
 
-    lines.append(tr("     Supported Aspect Ratios"));
-    const QString aspectoffset = numbertext::decimal(o + 14);
+    line(QT_TR_NOOP("     Supported Aspect Ratios"));
+    const decimal aspectoffset(o + 14);
     for (int k = 1; k <= 5; ++k) {
         if (raw[o + 14] & (1 << (8 - k)))
-            lines.append(tr("      Aspect Ratio %1\t%2\t%3,1")
-                             .arg(numbertext::decimal(k), QLatin1String(cvtaspects[k - 1]), aspectoffset));
+            line(QT_TR_NOOP("      Aspect Ratio %1\t%2\t%3,1"), decimal(k), QLatin1StringView(cvtaspects[k - 1]),
+                 aspectoffset);
     }
 
     const unsigned char preferences = raw[o + 15];
     const int preferred = preferences >> 5;
-    const QString preferencesoffset = numbertext::decimal(o + 15);
+    const decimal preferencesoffset(o + 15);
     // values 5-7 are reserved and leave the value empty
-    lines.append(tr("     Preferred Aspect Ratio\t%1\t%2,1")
-                     .arg(preferred < 5 ? QString(QLatin1String(cvtaspects[preferred])) : QString(),
-                          preferencesoffset));
-    lines.append(tr("     Standard CVT Blanking\t%1\t%2,1").arg(supportword(preferences & 0x08), preferencesoffset));
-    lines.append(tr("     Reduced CVT Blanking\t%1\t%2,1").arg(supportword(preferences & 0x10), preferencesoffset));
+    line(QT_TR_NOOP("     Preferred Aspect Ratio\t%1\t%2,1"),
+         QLatin1StringView(preferred < 5 ? cvtaspects[preferred] : ""), preferencesoffset);
+    line(QT_TR_NOOP("     Standard CVT Blanking\t%1\t%2,1"), supportword(preferences & 0x08), preferencesoffset);
+    line(QT_TR_NOOP("     Reduced CVT Blanking\t%1\t%2,1"), supportword(preferences & 0x10), preferencesoffset);
 
     const unsigned char scaling = raw[o + 16];
-    const QString scalingoffset = numbertext::decimal(o + 16);
-    lines.append(tr("     Horizontal Shrink\t%1\t%2,1").arg(supportword(scaling & 0x80), scalingoffset));
-    lines.append(tr("     Horizontal Stretch\t%1\t%2,1").arg(supportword(scaling & 0x40), scalingoffset));
-    lines.append(tr("     Vertical Shrink\t%1\t%2,1").arg(supportword(scaling & 0x20), scalingoffset));
-    lines.append(tr("     Vertical Stretch\t%1\t%2,1").arg(supportword(scaling & 0x10), scalingoffset));
-    lines.append(tr("     Preferred Vertical Refresh Rate\t%1\t%2,1")
-                     .arg(numbertext::withunit(raw[o + 17], " Hz"), numbertext::decimal(o + 17)));
+    const decimal scalingoffset(o + 16);
+    line(QT_TR_NOOP("     Horizontal Shrink\t%1\t%2,1"), supportword(scaling & 0x80), scalingoffset);
+    line(QT_TR_NOOP("     Horizontal Stretch\t%1\t%2,1"), supportword(scaling & 0x40), scalingoffset);
+    line(QT_TR_NOOP("     Vertical Shrink\t%1\t%2,1"), supportword(scaling & 0x20), scalingoffset);
+    line(QT_TR_NOOP("     Vertical Stretch\t%1\t%2,1"), supportword(scaling & 0x10), scalingoffset);
+    line(QT_TR_NOOP("     Preferred Vertical Refresh Rate\t%1\t%2,1"), unitnumber(raw[o + 17], " Hz"),
+         decimal(o + 17));
 }

@@ -4,23 +4,58 @@
 
 #include <QStringEncoder>
 
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Report lines are almost always plain ASCII, which every 8-bit system
-// encoding writes byte for byte; only other lines need the encoder.
-char *appendascii(char *out, QStringView line)
+// encoding writes byte for byte; only other lines need the encoder. Returns
+// the end of the bytes written, or nullptr when the text is not ASCII.
+char *appendascii(char *out, QStringView text)
 {
-    const char16_t *in = line.utf16();
-    const qsizetype n = line.size();
+    const char16_t *in = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
     char16_t all = 0;
-    for (qsizetype i = 0; i < n; ++i) {
+#ifdef __SSE2__
+    // Sixteen characters at a time: narrowed with saturation, and the
+    // characters' bits gathered to see whether any lay above 0x7F.
+    __m128i seen = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 8));
+        seen = _mm_or_si128(seen, _mm_or_si128(low, high));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(low, high));
+    }
+    if (i + 8 <= n) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        seen = _mm_or_si128(seen, low);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(low, low));
+        i += 8;
+    }
+    if (i < n && n >= 8) {
+        // The last eight characters again, overlapping what is done.
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + n - 8));
+        seen = _mm_or_si128(seen, last);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + n - 8), _mm_packus_epi16(last, last));
+        i = n;
+    }
+    const __m128i outside = _mm_and_si128(seen, _mm_set1_epi16(short(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(outside, _mm_setzero_si128())) != 0xFFFF)
+        return nullptr;
+#endif
+    for (; i < n; ++i) {
         all |= in[i];
         out[i] = char(in[i]);
     }
     return all < 0x80 ? out + n : nullptr;
 }
 
-char *appendtext(char *out, QStringView text, QStringEncoder &encoder)
+char *writetext(char *out, QStringView text, QStringEncoder &encoder)
 {
     char *ascii = appendascii(out, text);
     return ascii ? ascii : encoder.appendToBuffer(out, text);
@@ -47,10 +82,19 @@ void reportwriter::append(QByteArray &out, const QStringList &lines)
     char *const begin = out.data();
     char *end = begin + start;
     for (const QString &line : lines) {
-        end = appendtext(end, line, encoder);
+        end = writetext(end, line, encoder);
         *end++ = '\n';
     }
     out.truncate(end - begin);
+}
+
+void reportwriter::appendtext(QByteArray &out, QStringView text)
+{
+    QStringEncoder encoder(QStringConverter::System);
+    const qsizetype start = out.size();
+    out.resize(start + qMax(encoder.requiredSpace(text.size()), text.size()));
+    char *const begin = out.data();
+    out.truncate(writetext(begin + start, text, encoder) - begin);
 }
 
 void reportwriter::appendtextreport(QByteArray &out, const QStringList &reportlines)
@@ -67,10 +111,10 @@ void reportwriter::appendtextreport(QByteArray &out, const QStringList &reportli
     char *end = begin + start;
     for (const QString &line : reportlines) {
         const edid::textline layout = edid::textlayout(line);
-        end = appendtext(end, QStringView(line).left(layout.namelength), encoder);
-        for (qsizetype i = 0; i < layout.dots; ++i)
-            *end++ = '.';
-        end = appendtext(end, QStringView(line).mid(layout.valuestart, layout.valuelength), encoder);
+        end = writetext(end, QStringView(line).left(layout.namelength), encoder);
+        std::memset(end, '.', size_t(layout.dots));
+        end += layout.dots;
+        end = writetext(end, QStringView(line).mid(layout.valuestart, layout.valuelength), encoder);
         *end++ = '\n';
     }
     out.truncate(end - begin);

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QStringView>
 
 // The bytes of a ".txt" report: every line followed by one line feed (no CR),
 // in the system's 8-bit encoding. The main window's save and the
@@ -16,6 +17,8 @@ public:
     // Appends the text report of a decoder's report lines: the same bytes as
     // appending what edid::textreport gives, without building the lines first.
     static void appendtextreport(QByteArray &out, const QStringList &reportlines);
+    // Appends one text in the same encoding, without a line feed.
+    static void appendtext(QByteArray &out, QStringView text);
 };
 
 #endif

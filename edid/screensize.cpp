@@ -4,7 +4,7 @@
 
 #include "lumbra.h"
 
-#include <QStringBuilder>
+#include <QByteArrayView>
 
 namespace {
 constexpr int revisionbyte = 19;
@@ -35,9 +35,11 @@ const ratioband *findband(double ratio)
     return nullptr;
 }
 
-QString ratiotext(int first, int second)
+shorttext ratiotext(int first, int second)
 {
-    return QStringLiteral("%1:%2").arg(decimal(first).view(), decimal(second).view());
+    shorttext text;
+    text.number(first).text(":").number(second);
+    return text;
 }
 }
 
@@ -45,49 +47,55 @@ void edid::decodescreen()
 {
     const int h = raw[horizontalbyte];
     const int v = raw[verticalbyte];
-    const auto centimetres = [](int size) { return QString(decimal(size).view() % QLatin1String(" cm")); };
 
     if (raw[revisionbyte] < 4) {
-        lines.append(tr("  Screen Size"));
+        line(QT_TR_NOOP("  Screen Size"));
         // One size of 0 makes both unknown: the other may then hold a ratio, not centimetres.
-        const bool known = h != 0 && v != 0;
-        const QString horizontal = known ? centimetres(h) : tr("undefined");
-        const QString vertical = known ? centimetres(v) : horizontal;
-        lines.append(tr("   Horizontal Screen Size\t%1\t21,1").arg(horizontal));
-        lines.append(tr("   Vertical Screen Size\t%1\t22,1").arg(vertical));
-    } else {
-        lines.append(tr("  Screen Size & Aspect Ratio"));
-        QString ratio;
         if (h != 0 && v != 0) {
-            lines.append(tr("   Horizontal Screen Size\t%1\t21,1").arg(centimetres(h)));
-            lines.append(tr("   Vertical Screen Size\t%1\t22,1").arg(centimetres(v)));
+            line(QT_TR_NOOP("   Horizontal Screen Size\t%1\t21,1"), unitnumber(h, " cm"));
+            line(QT_TR_NOOP("   Vertical Screen Size\t%1\t22,1"), unitnumber(v, " cm"));
+        } else {
+            const QString &undefined = word(QT_TR_NOOP("undefined"));
+            line(QT_TR_NOOP("   Horizontal Screen Size\t%1\t21,1"), undefined);
+            line(QT_TR_NOOP("   Vertical Screen Size\t%1\t22,1"), undefined);
+        }
+    } else {
+        line(QT_TR_NOOP("  Screen Size & Aspect Ratio"));
+        if (h != 0 && v != 0) {
+            line(QT_TR_NOOP("   Horizontal Screen Size\t%1\t21,1"), unitnumber(h, " cm"));
+            line(QT_TR_NOOP("   Vertical Screen Size\t%1\t22,1"), unitnumber(v, " cm"));
             const ratioband *band = findband(double(h) / v);
-            ratio = band ? ratiotext(band->first, band->second) : ratiotext(h, v);
+            line(QT_TR_NOOP("   Aspect Ratio\t%1\t21,2"),
+                 band ? ratiotext(band->first, band->second) : ratiotext(h, v));
         } else if (h != 0) {
             // Landscape: byte 21 holds the ratio x 100 - 99.
-            lines.append(tr("   Screen Orientation\t%1\t21,1").arg(QLatin1String("Landscape")));
+            line(QT_TR_NOOP("   Screen Orientation\t%1\t21,1"), QLatin1StringView("Landscape"));
             const ratioband *band = findband((h + 99) / 100.0);
-            ratio = band ? ratiotext(band->first, band->second) : ratiotext(h + 99, 100);
+            line(QT_TR_NOOP("   Aspect Ratio\t%1\t21,2"),
+                 band ? ratiotext(band->first, band->second) : ratiotext(h + 99, 100));
         } else if (v != 0) {
             // Portrait: byte 22 holds the inverse ratio x 100 - 99, so the band is shown turned round.
-            lines.append(tr("   Screen Orientation\t%1\t22,1").arg(QLatin1String("Portrait")));
+            line(QT_TR_NOOP("   Screen Orientation\t%1\t22,1"), QLatin1StringView("Portrait"));
             const ratioband *band = findband((v + 99) / 100.0);
-            ratio = band ? ratiotext(band->second, band->first) : ratiotext(100, v + 99);
+            line(QT_TR_NOOP("   Aspect Ratio\t%1\t21,2"),
+                 band ? ratiotext(band->second, band->first) : ratiotext(100, v + 99));
         } else {
-            const QString undefined = tr("undefined");
-            lines.append(tr("   Horizontal Screen Size\t%1\t21,1").arg(undefined));
-            lines.append(tr("   Vertical Screen Size\t%1\t22,1").arg(undefined));
-            ratio = undefined;
+            const QString &undefined = word(QT_TR_NOOP("undefined"));
+            line(QT_TR_NOOP("   Horizontal Screen Size\t%1\t21,1"), undefined);
+            line(QT_TR_NOOP("   Vertical Screen Size\t%1\t22,1"), undefined);
+            line(QT_TR_NOOP("   Aspect Ratio\t%1\t21,2"), undefined);
         }
-        lines.append(tr("   Aspect Ratio\t%1\t21,2").arg(ratio));
     }
 
-    QString horizontal;
-    QString vertical;
-    libraryoption(raw, LUMBRA_OPTION_HRESOLUTION, horizontal);
-    libraryoption(raw, LUMBRA_OPTION_VRESOLUTION, vertical);
+    char horizontal[libraryoptionsize];
+    char vertical[libraryoptionsize];
+    if (!libraryoption(raw, LUMBRA_OPTION_HRESOLUTION, horizontal))
+        horizontal[0] = '\0';
+    if (!libraryoption(raw, LUMBRA_OPTION_VRESOLUTION, vertical))
+        vertical[0] = '\0';
     bool isnumber = false;
-    vertical.toInt(&isnumber, 10);
+    static_cast<void>(QByteArrayView(vertical).toInt(&isnumber, 10));
     if (isnumber)
-        lines.append(tr("   Optimal Resolution (H/V)\t%1 x %2").arg(horizontal, vertical));
+        line(QT_TR_NOOP("   Optimal Resolution (H/V)\t%1 x %2"), QLatin1StringView(horizontal),
+             QLatin1StringView(vertical));
 }

@@ -1,8 +1,6 @@
 #include "edid.h"
 #include "numbertext.h"
 
-#include <QStringBuilder>
-
 namespace {
 constexpr int firstslot = 38; // bytes 38-53: eight slots of two bytes
 constexpr int slotcount = 8;
@@ -25,28 +23,27 @@ int verticalsize(int horizontal, int aspect)
 
 void edid::decodestandard()
 {
-    aspecttexts = QStringList{QStringLiteral("16:10"), QStringLiteral("4:3"), QStringLiteral("5:4"),
-                              QStringLiteral("16:9")};
+    static const QStringList aspects = {QStringLiteral("16:10"), QStringLiteral("4:3"), QStringLiteral("5:4"),
+                                        QStringLiteral("16:9")};
+    aspecttexts = aspects;
     stdtimingcount = 0;
 
-    QString linetemplate;
     for (int k = 0; k < slotcount; ++k) {
         const int offset = firstslot + 2 * k;
         const int first = raw[offset];
         // 00 and 01 in the first byte mark an unused slot, whatever the second byte holds.
         if (first == 0 || first == 1)
             continue;
-        if (stdtimingcount == 0) {
-            lines.append(tr(" Standard Timings"));
-            linetemplate = tr("  Standard Timing %1\t%2 (%3)\t%4,2");
-        }
+        if (stdtimingcount == 0)
+            line(QT_TR_NOOP(" Standard Timings"));
         const int horizontal = (first + 31) * 8;
         const int vertical = verticalsize(horizontal, bitfield(offset + 1, 0, 2));
         const int refresh = bitfield(offset + 1, 2, 6) + 60;
         // "%1 x %2" and "%1Hz" are fixed texts: built in place instead of through two more templates.
-        const QString size = decimal(horizontal).view() % QLatin1String(" x ") % decimal(vertical).view();
-        const QString rate = decimal(refresh).view() % QLatin1String("Hz");
-        lines.append(linetemplate.arg(decimal(stdtimingcount + 1).view(), size, rate, decimal(offset).view()));
+        shorttext size;
+        size.number(horizontal).text(" x ").number(vertical);
+        line(QT_TR_NOOP("  Standard Timing %1\t%2 (%3)\t%4,2"), decimal(stdtimingcount + 1), size,
+             unitnumber(refresh, "Hz"), decimal(offset));
         ++stdtimingcount;
     }
 }

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -148,6 +149,12 @@ bool parse(int argc, char **argv, options &opts)
 // other control characters; they are shown escaped, everything else as is.
 QString printable(const QString &text)
 {
+    const auto control = [](QChar c) {
+        const uint code = c.unicode();
+        return code < 0x20 || (code >= 0x7F && code < 0xA0);
+    };
+    if (std::none_of(text.cbegin(), text.cend(), control))
+        return text;
     QString shown;
     for (const QChar c : text) {
         const uint code = c.unicode();

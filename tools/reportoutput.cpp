@@ -21,11 +21,14 @@ reportoutput::~reportoutput()
 
 void reportoutput::header(const QString &title)
 {
-    QStringList text;
+    // Written in place: a batch of records has one of these per record.
     if (started)
-        text.append(QString());
-    text.append(QStringLiteral("==> ") + title + QStringLiteral(" <=="));
-    lines(text);
+        buffer.append('\n');
+    started = true;
+    buffer.append("==> ");
+    reportwriter::appendtext(buffer, title);
+    buffer.append(" <==\n");
+    flushwhenfull();
 }
 
 void reportoutput::lines(const QStringList &lines)
