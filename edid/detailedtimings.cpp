@@ -203,7 +203,7 @@ void edid::decodetiming(int offset, timinglevel level)
 
     const decimal flagsoffset(o + 17);
     const decimal o2(o + 2);
-    lines.append(store->join(QStringView(u"   ").left(level == base ? 3 : 2), record->title));
+    lines.join(QStringView(u"   ").left(level == base ? 3 : 2), record->title);
     line(templates[pixelclockline], record->pixelclock, decimal(o));
     line(templates[addressableline], record->hactive, record->vactive, o2);
     line(templates[blankingline], record->hblank, record->vblank, decimal(o + 3));

@@ -29,15 +29,12 @@ const std::array<QString, 256> &hextable()
     return table;
 }
 
-// A report has about a hundred lines for a base block and some more for an extension.
-constexpr int expectedlines = 160;
-
 // The lists of the decoder that went last, kept for the next one of the same
 // thread. Both are too large for the allocator's quick paths, and a batch of
 // reports would otherwise give them back and take them anew for every EDID.
 struct sparelists
 {
-    QStringList lines; // empty, with room
+    linebuffer lines; // empty, with room
     QStringList hex;   // 256 entries of the hex table
 };
 thread_local sparelists spare;
@@ -106,8 +103,7 @@ edid::edid(const unsigned char *data, content what)
         for (int i = 0; i < size; ++i)
             cells[i] = QString(hex[raw[i]]);
         lines.swap(spare.lines);
-        lines.reserve(expectedlines);
-        lines.append(QStringLiteral("EDID"));
+        lines.append(u"EDID");
     }
     for (const section &s : sections) {
         if (maketext || s.records)
@@ -122,7 +118,7 @@ edid::~edid()
     qDeleteAll(videodescriptors);
     qDeleteAll(audiodescriptors);
     // Lists that nobody else holds a copy of go to the next decoder.
-    if (lines.isDetached() && lines.capacity() >= expectedlines) {
+    if (maketext) {
         lines.clear();
         spare.lines.swap(lines);
     }
@@ -153,7 +149,7 @@ QStringList edid::hextexts() const
 
 QStringList edid::reportlines() const
 {
-    return lines;
+    return lines.list();
 }
 
 void edid::displayname(QString &out) const
@@ -166,7 +162,6 @@ void edid::displayname(QString &out) const
 
 edid::textline edid::textlayout(QStringView line)
 {
-    static constexpr qsizetype namewidth = 60;
     textline layout;
     const qsizetype tab = findtab(line, 0);
     if (tab < 0) {
@@ -187,17 +182,17 @@ void edid::textreport(QStringList &out) const
 {
     out.clear();
     out.reserve(lines.size());
-    for (const QString &line : lines) {
+    for (const QStringView line : lines) {
         const textline layout = textlayout(line);
         if (layout.dots == 0) {
-            out.append(line);
+            out.append(line.toString());
             continue;
         }
         QString text;
         text.reserve(layout.namelength + layout.dots + layout.valuelength);
-        text.append(QStringView(line).left(layout.namelength));
+        text.append(line.left(layout.namelength));
         text.resize(layout.namelength + layout.dots, QLatin1Char('.'));
-        text.append(QStringView(line).mid(layout.valuestart, layout.valuelength));
+        text.append(line.mid(layout.valuestart, layout.valuelength));
         out.append(std::move(text));
     }
 }

@@ -2,6 +2,7 @@
 #define EDID_H
 
 #include "extensionrecords.h"
+#include "linebuffer.h"
 #include "reporttexts.h"
 #include "textstore.h"
 #include "timingrecord.h"
@@ -48,6 +49,7 @@ public:
     // How textreport lays out one report line: the name (the text before the
     // first TAB, or the whole line when there is none), `dots` dots, then the
     // value part from `valuestart` (its TAB included); the byte range is dropped.
+    static constexpr qsizetype namewidth = 60; // name and dots together
     struct textline
     {
         qsizetype namelength = 0;
@@ -70,7 +72,7 @@ public:
     // frame
     unsigned char raw[size] = {};
     QStringList hexlist;
-    QStringList lines;
+    linebuffer lines;
 
     // identification and basic display parameters (identification.cpp, basicparameters.cpp)
     QString versiontext;
@@ -152,12 +154,13 @@ private:
     textstore *store = nullptr;
 
     // Appends the report line of `source` (a QT_TR_NOOP text), translated and
-    // filled with the arguments as QString::arg fills it, in one allocation.
+    // filled with the arguments as QString::arg fills it, in one pass.
     void line(const char *source);
     template <typename... A>
     void line(const char *source, const A &...args)
     {
-        lines.append(filled(source, args...));
+        const textarg list[] = {textarg(args)...};
+        texts->line(source).fill(list, int(sizeof...(A)), lines);
     }
     // The same text without appending it.
     template <typename... A>

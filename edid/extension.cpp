@@ -49,7 +49,7 @@ void edid::decodeextension()
         return;
 
     if (maketext)
-        lines.append(store->join(u" ", word(extensionname(raw[extensiontag]))));
+        lines.join(u" ", word(extensionname(raw[extensiontag])));
     if (raw[extensiontag] != ceatag)
         return;
 
@@ -57,13 +57,13 @@ void edid::decodeextension()
     if (revision < 1 || revision > 3) {
         cearevision = QStringLiteral("unknown");
         if (maketext)
-            lines.append(QStringLiteral("  CEA Version\tunknown\t129,1"));
+            lines.append(u"  CEA Version\tunknown\t129,1");
         return;
     }
     static const QString revisions[3] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     cearevision = revisions[revision - 1];
     if (maketext) {
-        lines.append(kept(shorttext().text("  CEA Version\t").text(cearevision).text("\t129,1")));
+        lines.append(shorttext().text("  CEA Version\t").text(cearevision).text("\t129,1").view());
         if (revision >= 2)
             decodecapabilities();
     }

@@ -117,7 +117,7 @@ linetemplate::linetemplate(const QString &text)
     }
 }
 
-QString linetemplate::fill(const textarg *args, int count, textstore &store) const
+qsizetype linetemplate::filledlength(const textarg *args, int count) const
 {
     if (Q_UNLIKELY(count > markers))
         qWarning("QString::arg: %d argument(s) missing in %ls", count - markers, qUtf16Printable(source));
@@ -126,8 +126,11 @@ QString linetemplate::fill(const textarg *args, int count, textstore &store) con
         if (p.argument >= 0)
             total += p.argument < count ? args[p.argument].length : p.length;
     }
-    char16_t *out = nullptr;
-    QString line = store.make(total, out);
+    return total;
+}
+
+void linetemplate::write(char16_t *out, const textarg *args, int count) const
+{
     const char16_t *text = reinterpret_cast<const char16_t *>(source.constData());
     for (const piece &p : pieces) {
         if (p.argument >= 0 && p.argument < count) {
@@ -137,7 +140,19 @@ QString linetemplate::fill(const textarg *args, int count, textstore &store) con
             out += p.length;
         }
     }
+}
+
+QString linetemplate::fill(const textarg *args, int count, textstore &store) const
+{
+    char16_t *out = nullptr;
+    QString line = store.make(filledlength(args, count), out);
+    write(out, args, count);
     return line;
+}
+
+void linetemplate::fill(const textarg *args, int count, linebuffer &lines) const
+{
+    write(lines.append(filledlength(args, count)), args, count);
 }
 
 reporttexts &reporttexts::current()

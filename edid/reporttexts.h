@@ -1,6 +1,7 @@
 #ifndef REPORTTEXTS_H
 #define REPORTTEXTS_H
 
+#include "linebuffer.h"
 #include "numbertext.h"
 #include "textstore.h"
 
@@ -55,8 +56,13 @@ public:
     const QString &text() const { return source; }
     // The text filled in; the line's characters are taken from `store`.
     QString fill(const textarg *args, int count, textstore &store) const;
+    // The text filled in as the next line of `lines`.
+    void fill(const textarg *args, int count, linebuffer &lines) const;
 
 private:
+    qsizetype filledlength(const textarg *args, int count) const;
+    void write(char16_t *out, const textarg *args, int count) const;
+
     struct piece
     {
         qsizetype start;

@@ -61,6 +61,71 @@ char *writetext(char *out, QStringView text, QStringEncoder &encoder)
     return ascii ? ascii : encoder.appendToBuffer(out, text);
 }
 
+template <typename L>
+void appendlines(QByteArray &out, const L &lines)
+{
+    QStringEncoder encoder(QStringConverter::System);
+    qsizetype characters = 0;
+    for (const QStringView line : lines)
+        characters += line.size();
+    // Room for the worst case of the encoding plus the line feeds; cut back below.
+    const qsizetype start = out.size();
+    out.resize(start + qMax(encoder.requiredSpace(characters), characters) + lines.size());
+    char *const begin = out.data();
+    char *end = begin + start;
+    for (const QStringView line : lines) {
+        end = writetext(end, line, encoder);
+        *end++ = '\n';
+    }
+    out.truncate(end - begin);
+}
+
+template <typename L>
+void appendreport(QByteArray &out, const L &reportlines)
+{
+    QStringEncoder encoder(QStringConverter::System);
+    qsizetype characters = 0;
+    for (const QStringView line : reportlines)
+        characters += line.size();
+    // A line grows by at most its dots (at most namewidth of them; the range it
+    // loses is not subtracted): room for the worst case, cut back below.
+    const qsizetype start = out.size();
+    out.resize(start + qMax(encoder.requiredSpace(characters), characters) + (edid::namewidth + 1) * reportlines.size());
+    char *const begin = out.data();
+    char *end = begin + start;
+    for (const QStringView line : reportlines) {
+        // An ASCII line is written whole and laid out in its bytes: the
+        // value moves right to make room for the dots.
+        if (char *const written = appendascii(end, line)) {
+            const std::size_t n = std::size_t(written - end);
+            const char *const tab = static_cast<const char *>(std::memchr(end, '\t', n));
+            if (!tab) {
+                end = written;
+                *end++ = '\n';
+                continue;
+            }
+            const std::size_t name = std::size_t(tab - end);
+            const char *const next = name + 2 <= n
+                ? static_cast<const char *>(std::memchr(end + name + 2, '\t', n - name - 2))
+                : nullptr;
+            const std::size_t value = std::size_t((next ? next : written) - tab);
+            const std::size_t dots = name < edid::namewidth ? edid::namewidth - name : 1;
+            std::memmove(end + name + dots, end + name, value);
+            std::memset(end + name, '.', dots);
+            end += name + dots + value;
+            *end++ = '\n';
+            continue;
+        }
+        const edid::textline layout = edid::textlayout(line);
+        end = writetext(end, line.left(layout.namelength), encoder);
+        std::memset(end, '.', size_t(layout.dots));
+        end += layout.dots;
+        end = writetext(end, line.mid(layout.valuestart, layout.valuelength), encoder);
+        *end++ = '\n';
+    }
+    out.truncate(end - begin);
+}
+
 } // namespace
 
 QByteArray reportwriter::encode(const QStringList &lines)
@@ -72,20 +137,12 @@ QByteArray reportwriter::encode(const QStringList &lines)
 
 void reportwriter::append(QByteArray &out, const QStringList &lines)
 {
-    QStringEncoder encoder(QStringConverter::System);
-    qsizetype characters = 0;
-    for (const QString &line : lines)
-        characters += line.size();
-    // Room for the worst case of the encoding plus the line feeds; cut back below.
-    const qsizetype start = out.size();
-    out.resize(start + qMax(encoder.requiredSpace(characters), characters) + lines.size());
-    char *const begin = out.data();
-    char *end = begin + start;
-    for (const QString &line : lines) {
-        end = writetext(end, line, encoder);
-        *end++ = '\n';
-    }
-    out.truncate(end - begin);
+    appendlines(out, lines);
+}
+
+void reportwriter::append(QByteArray &out, const linebuffer &lines)
+{
+    appendlines(out, lines);
 }
 
 void reportwriter::appendtext(QByteArray &out, QStringView text)
@@ -99,23 +156,10 @@ void reportwriter::appendtext(QByteArray &out, QStringView text)
 
 void reportwriter::appendtextreport(QByteArray &out, const QStringList &reportlines)
 {
-    QStringEncoder encoder(QStringConverter::System);
-    qsizetype characters = 0;
-    for (const QString &line : reportlines)
-        characters += line.size();
-    // A line grows by at most its dots (at most 60 of them; the range it
-    // loses is not subtracted): room for the worst case, cut back below.
-    const qsizetype start = out.size();
-    out.resize(start + qMax(encoder.requiredSpace(characters), characters) + 61 * reportlines.size());
-    char *const begin = out.data();
-    char *end = begin + start;
-    for (const QString &line : reportlines) {
-        const edid::textline layout = edid::textlayout(line);
-        end = writetext(end, QStringView(line).left(layout.namelength), encoder);
-        std::memset(end, '.', size_t(layout.dots));
-        end += layout.dots;
-        end = writetext(end, QStringView(line).mid(layout.valuestart, layout.valuelength), encoder);
-        *end++ = '\n';
-    }
-    out.truncate(end - begin);
+    appendreport(out, reportlines);
+}
+
+void reportwriter::appendtextreport(QByteArray &out, const linebuffer &reportlines)
+{
+    appendreport(out, reportlines);
 }

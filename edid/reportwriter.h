@@ -1,6 +1,8 @@
 #ifndef REPORTWRITER_H
 #define REPORTWRITER_H
 
+#include "linebuffer.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <QStringView>
@@ -14,9 +16,11 @@ public:
     static QByteArray encode(const QStringList &lines);
     // Appends the encoded lines to out, which may already hold earlier reports.
     static void append(QByteArray &out, const QStringList &lines);
+    static void append(QByteArray &out, const linebuffer &lines);
     // Appends the text report of a decoder's report lines: the same bytes as
     // appending what edid::textreport gives, without building the lines first.
     static void appendtextreport(QByteArray &out, const QStringList &reportlines);
+    static void appendtextreport(QByteArray &out, const linebuffer &reportlines);
     // Appends one text in the same encoding, without a line feed.
     static void appendtext(QByteArray &out, QStringView text);
 };

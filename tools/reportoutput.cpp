@@ -31,14 +31,14 @@ void reportoutput::header(const QString &title)
     flushwhenfull();
 }
 
-void reportoutput::lines(const QStringList &lines)
+void reportoutput::lines(const linebuffer &lines)
 {
     started = true;
     reportwriter::append(buffer, lines);
     flushwhenfull();
 }
 
-void reportoutput::textreport(const QStringList &reportlines)
+void reportoutput::textreport(const linebuffer &reportlines)
 {
     started = true;
     reportwriter::appendtextreport(buffer, reportlines);

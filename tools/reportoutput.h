@@ -1,6 +1,8 @@
 #ifndef REPORTOUTPUT_H
 #define REPORTOUTPUT_H
 
+#include "linebuffer.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -19,9 +21,9 @@ public:
 
     // "==> title <==", preceded by an empty line unless it is the first output.
     void header(const QString &title);
-    void lines(const QStringList &lines);
+    void lines(const linebuffer &lines);
     // The text report of these report lines, laid out as edid::textreport does.
-    void textreport(const QStringList &reportlines);
+    void textreport(const linebuffer &reportlines);
     // Raw bytes, as they are.
     void bytes(const char *data, qsizetype size);
     // Writes what is buffered; false once any write to the stream has failed.

@@ -174,7 +174,8 @@ void tst_frame::textreport()
     QFETCH(QString, line);
     QFETCH(QString, expected);
     auto decoder = fixture::decode(fixture::base());
-    decoder->lines = QStringList{line};
+    decoder->lines.clear();
+    decoder->lines.append(line);
     QStringList out{QStringLiteral("stale")};
     decoder->textreport(out);
     QCOMPARE(out, QStringList{expected});

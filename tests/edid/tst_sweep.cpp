@@ -44,15 +44,15 @@ const QString shareddir = QStringLiteral(VELQUIN_SHARED_DIR);
 // Empty when the lines keep the report-line format, else what is wrong.
 QString formatfault(const edid &decoder)
 {
-    const QStringList &lines = decoder.lines;
+    const linebuffer &lines = decoder.lines;
     if (lines.isEmpty() || lines.first() != QLatin1String("EDID"))
         return QStringLiteral("first line is not \"EDID\"");
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
+        const QStringView line = lines.at(i);
         qsizetype depth = 0;
         while (depth < line.size() && line.at(depth) == QLatin1Char(' '))
             ++depth;
-        const QList<QStringView> parts = QStringView(line).mid(depth).split(QLatin1Char('\t'));
+        const QList<QStringView> parts = line.mid(depth).split(QLatin1Char('\t'));
         QString fault;
         if (depth == 0)
             fault = QStringLiteral("a second line of depth 0");
@@ -70,7 +70,7 @@ QString formatfault(const edid &decoder)
                 fault = QStringLiteral("byte range outside the 256 bytes");
         }
         if (!fault.isEmpty())
-            return QStringLiteral("line %1 \"%2\": %3").arg(QString::number(i), line, fault);
+            return QStringLiteral("line %1 \"%2\": %3").arg(QString::number(i), line.toString(), fault);
     }
     return QString();
 }

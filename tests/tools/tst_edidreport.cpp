@@ -339,7 +339,9 @@ void tst_edidreport::textreportbytes()
     QFETCH(QStringList, lines);
     const bytes b{};
     edid decoder(b.data());
-    decoder.lines = lines;
+    decoder.lines.clear();
+    for (const QString &line : lines)
+        decoder.lines.append(line);
     QStringList report;
     decoder.textreport(report);
     QByteArray direct("kept\n");
