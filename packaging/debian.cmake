@@ -52,7 +52,8 @@ that lets the members of the group i2c use the I2C buses.")
 # platform plugins, and the maintainer scripts need addgroup.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS /usr/${VELQUIN_PROGRAM_DIR})
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "adduser, qt6-qpa-plugins")
+# libkmod2 is opened at run time, so the library scan cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "adduser, qt6-qpa-plugins, libkmod2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${debian_source}/postinst ${debian_source}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -364,10 +364,11 @@ int main(int argc, char **argv)
     // Only a chosen language needs the application object (translators, the
     // tool's folder); without one the report keeps a stable English format.
     std::unique_ptr<QCoreApplication> application;
-    QTranslator translator;
+    std::optional<QTranslator> translator;
     if (!opts.language.isNull()) {
         application = std::make_unique<QCoreApplication>(argc, argv);
-        const exitstatus status = uselanguage(opts.language, translator);
+        translator.emplace();
+        const exitstatus status = uselanguage(opts.language, *translator);
         if (status != success)
             return status;
     }

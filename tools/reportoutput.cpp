@@ -8,10 +8,11 @@ constexpr qsizetype blocksize = 1 << 20;
 
 } // namespace
 
+// The buffer grows with the first reports and keeps its room for the rest of
+// a batch; a single report never asks for the room a batch needs.
 reportoutput::reportoutput(std::FILE *stream)
     : stream(stream)
 {
-    buffer.reserve(blocksize + blocksize / 2);
 }
 
 reportoutput::~reportoutput()
