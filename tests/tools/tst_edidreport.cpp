@@ -324,7 +324,9 @@ void tst_edidreport::textreportbytes_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("shapes") << QStringList{"EDID", " Title", "  Name\tvalue\t8,2", "  Name\tvalue", " Empty\t\t9,1",
-                                           " A\t", "\tv", QString(), QString(70, QLatin1Char('n')) + "\tv\t1,1"};
+                                           " A\t", "\tv", QString(), QString(70, QLatin1Char('n')) + "\tv\t1,1",
+                                           " Four\tparts\tin\tall", " Two tabs\t\t", QString(60, QLatin1Char('m')) + "\tv",
+                                           QString(59, QLatin1Char('m')) + "\tv"};
     QTest::newRow("not ascii") << QStringList{"EDID", " Gr\u00F6\u00DFe\t\u00B0 C\t3,1", " \u00E4\t\t1,1"};
     for (const char *file : {"peers/samsung-ue40d8000yu-hmdi.bin", "real/analog-acer-acr0019-0c20e1.bin"}) {
         const bytes b = load(corpus + QLatin1String(file));

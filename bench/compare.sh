@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# Compares the report tool of this tree with that of an earlier commit, side
+# by side in one run, so that the figures are ratios that do not depend on
+# the machine's speed:
+#   1. `edidreport --lines --packed` over the whole packed linuxhw data set,
+#   2. the text report of the same,
+#   3. one `edidreport FILE` process per file (as scripts call it) over FILES
+#      files of the corpus, also against edid-decode when it is installed,
+#   4. the output over all records, both modes, English and German
+#      (--language de): it must be byte-identical to the reference's,
+#   5. callgrind: instructions per EDID over 2,000 records sampled evenly
+#      across the set (the run over an empty set subtracted), when valgrind
+#      is installed.
+# Runs are pinned to one core and interleaved, ROUNDS of each (default 5);
+# medians of CPU time (user + sys) and wall time are printed.
+#
+# Usage: bench/compare.sh REF [ROUNDS] [FILES]
+#   REF    a commit, e.g. 3c7e688; it is built in a temporary worktree
+#          (build-ref-REF/ beside build-bench/ keeps its build for the next run)
+# The current tree is built in build-bench/ (Release, without tests).
+set -euo pipefail
+if [ $# -lt 1 ]; then
+  sed -n '2,22p' "$0" >&2
+  exit 2
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+ref=$(git -C "$root" rev-parse --short "$1^{commit}")
+rounds=${2:-5}
+files=${3:-1000}
+shared=$(cd "$root/../shared" && pwd)
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+build() { # SOURCE BUILD
+  if [ ! -f "$2/CMakeCache.txt" ]; then
+    cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DVELQUIN_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+  fi
+  cmake --build "$2" -j2 >/dev/null
+}
+
+work=$(mktemp -d)
+cleanup() {
+  rm -rf "$work"
+  git -C "$root" worktree prune
+}
+trap cleanup EXIT
+
+new=$root/build-bench
+old=$root/build-ref-$ref
+build "$root" "$new"
+if [ ! -x "$old/edidreport" ]; then
+  rm -rf "$old"
+  git -C "$root" worktree add --detach "$work/source" "$ref" >/dev/null 2>&1
+  build "$work/source" "$old"
+  git -C "$root" worktree remove --force "$work/source"
+fi
+
+packed=$new/linuxhw-edid-256.bin
+if [ ! -f "$packed" ]; then
+  xz -dc "$shared/bench/linuxhw-edid-256.bin.xz" > "$packed.part"
+  mv "$packed.part" "$packed"
+fi
+records=$(( $(stat -c %s "$packed") / 256 ))
+
+pin=()
+command -v taskset >/dev/null && pin=(taskset -c 1)
+
+# Prints "CPU WALL" in seconds for one run of the command.
+measure() {
+  local times start end
+  TIMEFORMAT="%U %S"
+  start=$(date +%s.%N)
+  times=$( { time "${pin[@]}" "$@" >/dev/null; } 2>&1 )
+  end=$(date +%s.%N)
+  awk -v t="$times" -v start="$start" -v end="$end" 'BEGIN { split(t, u, " "); printf "%.4f %.4f\n", u[1] + u[2], end - start }'
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# ROW SCALE UNIT LABEL...: medians of the collected times, scaled (e.g. to ms per item), and ratios to the first.
+report() {
+  local row=$1 scale=$2 unit=$3 first=""
+  shift 3
+  printf '%s\n' "$row"
+  for label in "$@"; do
+    local cpu wall
+    cpu=$(awk '{ print $1 }' "$work/$label" | median)
+    wall=$(awk '{ print $2 }' "$work/$label" | median)
+    if [ -z "$first" ]; then first=$cpu; fi
+    awk -v l="$label" -v c="$cpu" -v w="$wall" -v s="$scale" -v u="$unit" -v f="$first" 'BEGIN {
+      printf "  %-14s CPU %9.3f %s  wall %9.3f %s  (%.2f x the first CPU time)\n", l, c * s, u, w * s, u, c / f }'
+  done
+}
+
+echo "reference $ref ($old) against this tree ($new); $records EDIDs; $rounds interleaved rounds, pinned"
+echo
+
+# 1 and 2: the whole set.
+perrecord=$(awk -v n="$records" 'BEGIN { print 1000000 / n }')
+for mode in lines text; do
+  args=(--packed "$packed")
+  [ "$mode" = lines ] && args=(--lines --packed "$packed")
+  for _ in $(seq "$rounds"); do
+    measure "$old/edidreport" "${args[@]}" >> "$work/ref-$mode"
+    measure "$new/edidreport" "${args[@]}" >> "$work/new-$mode"
+  done
+  report "$mode: edidreport over the set (µs per EDID)" "$perrecord" "µs" "ref-$mode" "new-$mode"
+done
+
+# 3: one process per file.
+mapfile -t corpus < <(find "$shared/corpus" "$root/tests/fixtures" -name '*.bin' 2>/dev/null | sort)
+if [ ${#corpus[@]} -eq 0 ]; then
+  echo "no .bin files in $shared/corpus or tests/fixtures" >&2
+  exit 1
+fi
+list=$work/files
+for i in $(seq 0 $((files - 1))); do printf '%s\n' "${corpus[i % ${#corpus[@]}]}"; done > "$list"
+perfile() { # PROGRAM [ARGS]
+  local program=("$@")
+  while IFS= read -r f; do "${program[@]}" "$f" >/dev/null 2>&1 || true; done < "$list"
+}
+export -f perfile
+export list
+tools=(ref new)
+command -v edid-decode >/dev/null && tools+=(edid-decode)
+for _ in $(seq "$rounds"); do
+  for t in "${tools[@]}"; do
+    case $t in
+      ref) measure bash -c 'perfile "$0/edidreport"' "$old" ;;
+      new) measure bash -c 'perfile "$0/edidreport"' "$new" ;;
+      edid-decode) measure bash -c 'perfile edid-decode' ;;
+    esac >> "$work/proc-$t"
+  done
+done
+# A loop of `true` gives what the shell's own fork and exec cost.
+for _ in $(seq "$rounds"); do measure bash -c 'perfile true' >> "$work/proc-shell"; done
+tools+=(shell)
+report "one process per file, $files files (ms per process, the shell's loop included)" \
+  "$(awk -v n="$files" 'BEGIN { print 1000 / n }')" "ms" "${tools[@]/#/proc-}"
+if [ -s "$work/proc-edid-decode" ]; then
+  # Without what the loop itself costs (the `true` runs), per process.
+  net() { awk '{ print $1 }' "$work/proc-$1" | median; }
+  awk -v n="$(net new)" -v d="$(net edid-decode)" -v s="$(net shell)" 'BEGIN {
+    printf "  this tree / edid-decode, CPU: %.2f with the loop, %.2f without it\n", n / d, (n - s) / (d - s) }'
+fi
+
+# 4: byte-identical output.
+echo
+echo "output against the reference, all $records records:"
+identical=0
+for language in "" de; do
+  for mode in lines text; do
+    args=(--packed "$packed")
+    [ "$mode" = lines ] && args=(--lines --packed "$packed")
+    [ -n "$language" ] && args=(--language "$language" "${args[@]}")
+    a=$("$old/edidreport" "${args[@]}" | md5sum)
+    b=$("$new/edidreport" "${args[@]}" | md5sum)
+    if [ "$a" = "$b" ]; then verdict=identical; else verdict=DIFFERENT; identical=1; fi
+    printf '  %-8s %-5s %s\n' "${language:-en}" "$mode" "$verdict"
+  done
+done
+
+# 5: instructions per EDID.
+if command -v valgrind >/dev/null; then
+  echo
+  sample=$work/sample.bin
+  python3 - "$packed" "$sample" <<'EOF'
+import sys
+data = open(sys.argv[1], 'rb').read()
+n = len(data) // 256
+step = n // 2000
+open(sys.argv[2], 'wb').write(b''.join(data[i * 256:(i + 1) * 256] for i in range(0, step * 2000, step)))
+EOF
+  : > "$work/empty.bin"
+  instructions() { # BUILD FILE MODE...
+    local build=$1 file=$2
+    shift 2
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/edidreport" "$@" --packed "$file" 2>&1 >/dev/null |
+      sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+  }
+  echo "callgrind, instructions per EDID over 2,000 sampled records:"
+  for mode in lines text; do
+    flag=()
+    [ "$mode" = lines ] && flag=(--lines)
+    for side in ref new; do
+      build=$old
+      [ "$side" = new ] && build=$new
+      full=$(instructions "$build" "$sample" "${flag[@]}")
+      none=$(instructions "$build" "$work/empty.bin" "${flag[@]}")
+      printf '  %-5s %-4s %8d\n' "$mode" "$side" $(( (full - none) / 2000 ))
+    done
+  done
+fi
+exit $identical
