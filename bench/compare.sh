@@ -10,7 +10,11 @@
 #      (--language de): it must be byte-identical to the reference's,
 #   5. callgrind: instructions per EDID over 2,000 records sampled evenly
 #      across the set (the run over an empty set subtracted), when valgrind
-#      is installed.
+#      is installed,
+#   6. the window's start-up with the 4 sample displays and with 256
+#      simulated displays (offscreen): CPU time, which leaves out the
+#      splash pauses, and peak memory (RSS) of a start that is stopped
+#      after 5 s. The switch between sources is bench/switch.sh's.
 # Runs are pinned to one core and interleaved, ROUNDS of each (default 5);
 # medians of CPU time (user + sys) and wall time are printed.
 #
@@ -190,4 +194,27 @@ EOF
     done
   done
 fi
+# 6: the window's start-up.
+echo
+echo "window start-up (CPU ms of a start stopped after 5 s, the splash pauses left out; peak RSS):"
+mkdir -p "$work/config" "$work/many"
+for i in $(seq 0 255); do cp "${corpus[i % ${#corpus[@]}]}" "$(printf '%s/many/%03d.bin' "$work" "$i")"; done
+startup() { # BUILD FOLDER: prints "CPU RSS"
+  XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen LUMBRA_SIMULATION=$2 \
+    /usr/bin/time -o "$work/time" -f '%U %S %M' "${pin[@]}" timeout -s TERM 5 "$1/Velquin" >/dev/null 2>&1 || true
+  awk '{ v = $0 } END { split(v, u, " "); printf "%.4f %d\n", u[1] + u[2], u[3] }' "$work/time"
+}
+for displays in "$root/samples/displays" "$work/many"; do
+  label=$(basename "$displays")
+  for _ in $(seq "$rounds"); do
+    startup "$old" "$displays" >> "$work/start-ref-$label"
+    startup "$new" "$displays" >> "$work/start-new-$label"
+  done
+  for side in ref new; do
+    cpu=$(awk '{ print $1 }' "$work/start-$side-$label" | median)
+    rss=$(awk '{ print $2 }' "$work/start-$side-$label" | median)
+    printf '  %-8s %-4s CPU %7.1f ms  RSS %6.1f MB\n' "$label" "$side" "$(awk -v c="$cpu" 'BEGIN { print c * 1000 }')" \
+      "$(awk -v r="$rss" 'BEGIN { print r / 1024 }')"
+  done
+done
 exit $identical
