@@ -1,5 +1,6 @@
 #include "velquin.h"
 
+#include "detailtree.h"
 #include "edid.h"
 #include "edidmodel.h"
 #include "exception.h"
@@ -25,7 +26,6 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTranslator>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -86,7 +86,7 @@ void velquin::buildcentralarea()
     // window it shrinks and scrolls instead of pushing the rest off the screen.
     table->fitgrid();
 
-    treeview = new QTreeView;
+    treeview = new detailtree;
     treeview->setSelectionBehavior(QAbstractItemView::SelectItems);
     treeview->setSelectionMode(QAbstractItemView::SingleSelection);
     treeview->setAlternatingRowColors(true);
