@@ -79,8 +79,6 @@ void velquin::buildcentralarea()
     treemodel = new edidmodel;
     rawview->horizontalHeader()->hide();
     rawview->setStyleSheet(QStringLiteral("QHeaderView::section {background-color:#D2D2D2}"));
-    rawview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    rawview->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     rawview->setModel(tablemodel);
     // The table never grows beyond the 32 x 8 grid of the EDID; in a small
     // window it shrinks and scrolls instead of pushing the rest off the screen.
