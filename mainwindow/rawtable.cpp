@@ -8,12 +8,15 @@ rawtable::rawtable(QWidget *parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A table is hidden until it is shown.
+    fitcontents(false);
 }
 
 void rawtable::fitgrid()
 {
-    resizeColumnsToContents();
-    resizeRowsToContents();
+    // Measured the way a shown table fits its cells, as the grid always was.
+    horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
     // Two pixels for the frame around the cells.
     int width = verticalHeader()->sizeHint().width() + 2;
     for (int column = 0; column < model()->columnCount(); ++column)
@@ -51,6 +54,35 @@ void rawtable::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     followheight();
+}
+
+void rawtable::showEvent(QShowEvent *event)
+{
+    fitcontents(true);
+    QTableView::showEvent(event);
+}
+
+void rawtable::hideEvent(QHideEvent *event)
+{
+    QTableView::hideEvent(event);
+    fitcontents(false);
+}
+
+void rawtable::fitcontents(bool fit)
+{
+    // Fitting measures every cell, which a switch of the source would pay for
+    // twice (new bytes, then the highlight cleared) even with the table
+    // hidden.
+    const QHeaderView::ResizeMode mode = fit ? QHeaderView::ResizeToContents : QHeaderView::Fixed;
+    for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(mode);
+        if (fit)
+            header->resizeSections(mode);
+    }
+    // The scroll ranges follow the new sizes at once, as they would have
+    // followed sizes fitted long before the table was shown.
+    if (fit)
+        updateGeometries();
 }
 
 void rawtable::followheight()

@@ -9,6 +9,10 @@
 // shrinks, down to `minimumrows` rows, and gets a vertical scroll bar, for
 // which it widens so that every column stays in view. It never grows beyond
 // the grid.
+//
+// Its rows and columns fit the texts of the cells, as the cells change, but
+// only while the table shows: a hidden table keeps its sizes and fits them
+// the moment it is shown again, before anything of it is drawn.
 class rawtable : public QTableView
 {
     Q_OBJECT
@@ -28,11 +32,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // Shows the scroll bar exactly while rows are cut off, and widens the
     // table by it.
     void followheight();
+    // Fitted sizes while shown, the sizes as they are while hidden.
+    void fitcontents(bool fit);
 
     QSize grid;
     int shortest = 0;

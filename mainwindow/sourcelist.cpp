@@ -1,6 +1,7 @@
 #include "velquin.h"
 
 #include "checksum.h"
+#include "detailtree.h"
 #include "edid.h"
 #include "edidmodel.h"
 #include "exception.h"
@@ -14,7 +15,6 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTreeView>
 
 namespace {
 void showstate(QLabel *label, const QColor &colour, const QString &tip)
@@ -126,9 +126,11 @@ void velquin::pickentry(int index)
 
 void velquin::showtree()
 {
-    treeview->expandAll();
-    treeview->resizeColumnToContents(0);
-    treeview->resizeColumnToContents(1);
+    // The widths take in the rows of closed branches too, so they do not
+    // change when the user opens one; measured from the model, no branch has
+    // to be opened for it and closed again.
+    treeview->fitcolumn(0);
+    treeview->fitcolumn(1);
     if (expandaction->isChecked()) {
         treeview->expandAll();
     } else {

@@ -1,5 +1,6 @@
 #include "velquin.h"
 
+#include "detailtree.h"
 #include "edid.h"
 #include "edidmodel.h"
 #include "exception.h"
@@ -25,7 +26,6 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTranslator>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -79,14 +79,12 @@ void velquin::buildcentralarea()
     treemodel = new edidmodel;
     rawview->horizontalHeader()->hide();
     rawview->setStyleSheet(QStringLiteral("QHeaderView::section {background-color:#D2D2D2}"));
-    rawview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    rawview->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     rawview->setModel(tablemodel);
     // The table never grows beyond the 32 x 8 grid of the EDID; in a small
     // window it shrinks and scrolls instead of pushing the rest off the screen.
     table->fitgrid();
 
-    treeview = new QTreeView;
+    treeview = new detailtree;
     treeview->setSelectionBehavior(QAbstractItemView::SelectItems);
     treeview->setSelectionMode(QAbstractItemView::SingleSelection);
     treeview->setAlternatingRowColors(true);

@@ -23,8 +23,8 @@ class QStatusBar;
 class QTableView;
 class QToolBar;
 class QTranslator;
-class QTreeView;
 
+class detailtree;
 class edid;
 class edidmodel;
 class rawmodel;
@@ -150,7 +150,7 @@ private:
     QList<edid *> decoders;         // owned, same index as sources
     splash *splashscreen = nullptr; // not owned
     QStringList arguments;
-    QTreeView *treeview = nullptr;
+    detailtree *treeview = nullptr;
     QTableView *rawview = nullptr;
     QLabel *edidlabel = nullptr;
     QLabel *extensionlabel = nullptr;

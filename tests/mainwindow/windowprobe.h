@@ -1,6 +1,7 @@
 #ifndef WINDOWPROBE_H
 #define WINDOWPROBE_H
 
+#include "detailtree.h"
 #include "edid.h"
 #include "sourceentry.h"
 #include "velquin.h"
@@ -12,7 +13,7 @@ public:
     explicit windowprobe(velquin &window) : window(window) {}
 
     QComboBox *sourcebox() const { return window.sourcebox; }
-    QTreeView *treeview() const { return window.treeview; }
+    detailtree *treeview() const { return window.treeview; }
     QTableView *rawview() const { return window.rawview; }
     QWidget *advancedpanel() const { return window.advancedpanel; }
     QStatusBar *statusbar() const { return window.statusbar; }
