@@ -315,7 +315,8 @@ public:
         return false;
     }
 
-    // Standard input as a FILE: a pipe is fine, it is read once to its end.
+    // Standard input as a FILE, read once: a pipe is fine, as is a file or a
+    // terminal (read up to its end of input).
     bool standardinput()
     {
         const QString name = QStringLiteral("-");
