@@ -1,5 +1,7 @@
 #include "devi2ctransport.h"
 
+#include "flockwait.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/i2c-dev.h>
@@ -8,7 +10,6 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -21,18 +22,7 @@ constexpr unsigned int i2cdevmajor = 89;
 
 // Another DDC tool may hold the bus for a moment; give it half a second
 // rather than interleaving our transaction with its own.
-bool lockbus(int fd)
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return true;
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return false;
-        const timespec pause{0, 10 * 1000 * 1000};
-        nanosleep(&pause, nullptr);
-    }
-    return false;
-}
+constexpr int buslockwait = 500;
 
 } // namespace
 
@@ -52,7 +42,7 @@ i2cstatus devi2ctransport::transfer(const std::string &device, const nodecheck &
     // under that name is not the bus.
     struct stat node {};
     if (fstat(fd, &node) != 0 || !S_ISCHR(node.st_mode) || major(node.st_rdev) != i2cdevmajor || !isbus
-        || !isbus(node.st_rdev) || !lockbus(fd)) {
+        || !isbus(node.st_rdev) || !flockwait(fd, buslockwait)) {
         close(fd);
         return i2cstatus::openfailed;
     }

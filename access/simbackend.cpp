@@ -1,5 +1,7 @@
 #include "simbackend.h"
 
+#include "flockwait.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -8,9 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -22,6 +22,10 @@ namespace {
 // Neither the ini nor an image has any business being larger: an image is
 // 256 bytes, and a sparse giant or a link to /dev/zero must not be read whole.
 constexpr off_t filelimit = 64 * 1024;
+
+// Another process holds an image only for the moment of its own page write;
+// after five seconds the write gives up with an error.
+constexpr int imagelockwait = 5000;
 
 bool isimage(const fs::directory_entry &entry)
 {
@@ -111,21 +115,6 @@ bool writeall(int fd, const uint8_t *data, std::size_t size, off_t offset, std::
         done += std::size_t(count);
     }
     return true;
-}
-
-// Another process holds the image only for the moment of its own page write;
-// one that keeps it longer must not stall the caller for ever.
-bool lockimage(int fd)
-{
-    for (int attempt = 0; attempt < 500; ++attempt) {
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return true;
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return false;
-        const timespec pause{0, 10 * 1000 * 1000};
-        nanosleep(&pause, nullptr);
-    }
-    return false;
 }
 
 } // namespace
@@ -280,7 +269,7 @@ bool simbackend::persist(const display &shown, const uint8_t *buffer, uint32_t l
     // so its other pages, its owner, its mode and its hard links stay as they are.
     std::string why;
     const descriptor file(opensmallfile((fs::path(folder) / shown.name).string(), O_RDWR, why));
-    if (file.get() < 0 || !lockimage(file.get()))
+    if (file.get() < 0 || !flockwait(file.get(), imagelockwait))
         return false;
     struct stat info {};
     if (fstat(file.get(), &info) != 0)

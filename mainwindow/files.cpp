@@ -84,6 +84,7 @@ bool velquin::loadfile(const QString &path)
     expandaction->setEnabled(true);
     advancedaction->setEnabled(true);
     saveaction->setEnabled(true);
+    copyaction->setEnabled(true);
     statusbar->showMessage(tr("EDID eingelesen"), 3000);
     return true;
 }

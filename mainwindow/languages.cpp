@@ -134,6 +134,8 @@ void velquin::retranslate()
     openaction->setText(tr("Öffnen"));
     expandaction->setText(tr("Liste erweitern"));
     saveaction->setText(tr("Speichern"));
+    pasteaction->setText(tr("EDID einfügen"));
+    copyaction->setText(tr("EDID kopieren"));
     sendaction->setText(tr("EDID senden"));
     refreshaction->setText(tr("Aktualisieren"));
     aboutaction->setText(tr("Info"));
@@ -143,6 +145,9 @@ void velquin::retranslate()
     openaction->setStatusTip(tr("Läd den Inhalt einer EDID .bin Datei in das Listenfeld"));
     expandaction->setStatusTip(tr("Maximiert bzw. minimiert die gesamte Baumstruktur"));
     saveaction->setStatusTip(tr("Speichert die aktuelle EDID Information als .txt, oder als .bin Datei ab"));
+    pasteaction->setStatusTip(
+        tr("Fügt jede EDID aus dem Text der Zwischenablage als neuen Eintrag in das Listenfeld ein"));
+    copyaction->setStatusTip(tr("Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage"));
     sendaction->setStatusTip(
         tr("Sendet die aktuelle EDID Information an einen, oder an mehrere angeschlossene Monitore"));
     aboutaction->setStatusTip(tr("Über Velquin Writer"));

@@ -175,6 +175,14 @@ void velquin::buildactions()
                       tr("Speichert die aktuelle EDID Information als .txt, oder als .bin Datei ab"));
     connect(saveaction, &QAction::triggered, this, &velquin::save);
 
+    pasteaction = make(tr("EDID einfügen"), QString(), QKeySequence(QStringLiteral("Ctrl+V")),
+                       tr("Fügt jede EDID aus dem Text der Zwischenablage als neuen Eintrag in das Listenfeld ein"));
+    connect(pasteaction, &QAction::triggered, this, &velquin::paste);
+
+    copyaction = make(tr("EDID kopieren"), QString(), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+                      tr("Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage"));
+    connect(copyaction, &QAction::triggered, this, &velquin::copy);
+
     sendaction = make(tr("EDID senden"), QStringLiteral("monitor.png"), QKeySequence(QStringLiteral("F12")),
                       tr("Sendet die aktuelle EDID Information an einen, oder an mehrere angeschlossene Monitore"));
     connect(sendaction, &QAction::triggered, this, &velquin::write);
@@ -201,6 +209,8 @@ void velquin::buildmenus()
     filemenu = menuBar()->addMenu(tr("&Datei"));
     filemenu->addAction(openaction);
     filemenu->addAction(saveaction);
+    filemenu->addAction(pasteaction);
+    filemenu->addAction(copyaction);
     filemenu->addSeparator();
     filemenu->addAction(quitaction);
 
@@ -419,4 +429,6 @@ void velquin::setsourceactions(bool enabled)
     expandaction->setEnabled(enabled);
     advancedaction->setEnabled(enabled);
     saveaction->setEnabled(enabled);
+    // Copying needs an entry as saving does; pasting never does.
+    copyaction->setEnabled(enabled);
 }

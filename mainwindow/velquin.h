@@ -61,6 +61,10 @@ signals:
 private slots:
     void open();
     void save();
+    // The clipboard (clipboard.cpp): EDIDs pasted as text become file-like
+    // entries; the current entry is copied out as hex text.
+    void paste();
+    void copy();
     void expand();
     void refresh();
     void write();
@@ -138,6 +142,8 @@ private:
     QDialog aboutdialog;
     QAction *openaction = nullptr;
     QAction *saveaction = nullptr;
+    QAction *pasteaction = nullptr;
+    QAction *copyaction = nullptr;
     QAction *expandaction = nullptr;
     QAction *sendaction = nullptr;
     QAction *refreshaction = nullptr;
@@ -159,6 +165,7 @@ private:
     QString languagedir;
     QDir lastdir;
     int monitorcount = 0;
+    int pastecount = 0; // entries pasted this session: "Zwischenablage N" counts on
     int shownentry = -1; // the entry the tree and the raw table show, -1 for none
     lumbra_handle handles[maxdisplays] = {};
 };

@@ -1,10 +1,12 @@
-// edidreport: the text report of EDID files, packed EDID records or the
-// connected displays on standard output, as the program's ".txt" save writes it;
-// or, with --bin, the bytes its ".bin" save writes. --customize first applies
-// "EDID anpassen" as the window does.
+// edidreport: the text report of EDID files, EDIDs in text, packed EDID
+// records or the connected displays on standard output, as the program's
+// ".txt" save writes it; or, with --bin, the bytes its ".bin" save writes
+// (with --hex as hex text). --customize first applies "EDID anpassen" as the
+// window does.
 #include "customizeentry.h"
 #include "edid.h"
 #include "edidfile.h"
+#include "edidtext.h"
 #include "languagefiles.h"
 #include "lumbra.h"
 #include "reportoutput.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTranslator>
 
@@ -21,19 +24,29 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
 enum exitstatus { success = 0, failure = 1, usageerror = 2 };
 
 const char usagetext[] =
-    "Usage: edidreport [--lines | --bin] [--customize=WHAT] [--language CODE]\n"
+    "Usage: edidreport [--lines | --bin | --hex] [--customize=WHAT] [--language CODE]\n"
     "                  [FILE...] [--packed FILE]... [--displays]\n"
     "\n"
     "Prints the decoded report of each EDID, exactly as the \".txt\" report is saved.\n"
     "\n"
     "  FILE           a raw EDID file (\".bin\"): its first 256 bytes, shorter files\n"
-    "                 padded with zeros; it must start with 00 FF FF FF FF FF FF 00\n"
+    "                 padded with zeros; it must start with 00 FF FF FF FF FF FF 00.\n"
+    "                 A file without that header is read as text holding EDIDs\n"
+    "                 (UTF-8, or UTF-16 with its byte order mark; at most 64 MiB):\n"
+    "                 hex with or without blanks, commas, 0x and braces (C arrays),\n"
+    "                 xrandr --props/--verbose output, edid-decode's hex block,\n"
+    "                 hexdump -C, xxd, xxd -p, od or i2cdump lines, base64.\n"
+    "                 Each EDID found is reported, under \"==> FILE#INDEX <==\"\n"
+    "                 (INDEX from 0) when there are several; of an EDID longer\n"
+    "                 than 256 bytes the first 256 count, and stderr says so\n"
+    "  -              standard input, read once, as a FILE\n"
     "  --packed FILE  a file of 256-byte EDID records; each is reported under the\n"
     "                 header \"==> FILE#INDEX <==\" (INDEX from 0)\n"
     "  --displays     the connected displays, each under \"==> display N: NAME <==\"\n"
@@ -52,10 +65,13 @@ const char usagetext[] =
     "                 is 0), one after the other in input order, nothing else;\n"
     "                 without --customize the EDID as loaded, with it the\n"
     "                 adjusted EDID\n"
+    "  --hex          as --bin, but the bytes as hex text: 16 lower-case bytes a\n"
+    "                 line, 16 lines per EDID, which FILE, edid-decode and\n"
+    "                 \"xxd -r -p\" read back\n"
     "  -h, --help     show this text\n"
     "\n"
     "With more than one report, each is preceded by a \"==> ... <==\" line and\n"
-    "separated from the one before by an empty line (not with --bin).\n"
+    "separated from the one before by an empty line (not with --bin or --hex).\n"
     "Exit status: 0 all reported, 1 an input could not be read, 2 usage error.\n";
 
 enum class sourcekind { file, packed, displays };
@@ -72,6 +88,7 @@ struct options
     bool help = false;
     QString language; // null: the code's own texts
     bool binary = false;
+    bool hex = false;
     bool removeextension = false;
     bool extenderfit = false;
     QList<source> sources;
@@ -124,6 +141,8 @@ bool parse(int argc, char **argv, options &opts)
             opts.language = argument.mid(11);
         } else if (argument == QLatin1String("--bin")) {
             opts.binary = true;
+        } else if (argument == QLatin1String("--hex")) {
+            opts.hex = true;
         } else if (argument.startsWith(QLatin1String("--customize="))) {
             if (!customizeboxes(argument.mid(12), opts)) {
                 usageerrortext(QStringLiteral("--customize takes extension, extender or both"));
@@ -134,8 +153,15 @@ bool parse(int argc, char **argv, options &opts)
             return false;
         }
     }
-    if (opts.lines && opts.binary) {
-        usageerrortext(QStringLiteral("--lines and --bin exclude each other"));
+    if (int(opts.lines) + int(opts.binary) + int(opts.hex) > 1) {
+        usageerrortext(QStringLiteral("--lines, --bin and --hex exclude each other"));
+        return false;
+    }
+    const auto standardinput = [](const source &input) {
+        return input.kind == sourcekind::file && input.path == QLatin1String("-");
+    };
+    if (std::count_if(opts.sources.cbegin(), opts.sources.cend(), standardinput) > 1) {
+        usageerrortext(QStringLiteral("standard input (-) can be read only once"));
         return false;
     }
     if (!opts.help && opts.sources.isEmpty()) {
@@ -177,20 +203,73 @@ void failed(const QString &what, const QString &reason)
     std::fprintf(stderr, "edidreport: %s: %s\n", qPrintable(printable(what)), qPrintable(reason));
 }
 
+// The loader's reason for bytes without the header, for standard input too.
+const char noheader[] = "no EDID header (00 FF FF FF FF FF FF 00)";
+
+// Text is read whole; anything longer is no EDID text anyone pastes or logs,
+// and is refused instead of filling the memory.
+constexpr qint64 textlimit = qint64(64) << 20;
+
+// Appends to data what the input holds until its end or until data has
+// `want` bytes; false (with the reason) on a read error.
+bool readupto(QFile &file, QByteArray &data, qint64 want, QString &error)
+{
+    while (data.size() < want) {
+        const qsizetype got = data.size();
+        const qint64 ask = qMin<qint64>(want - got, qint64(1) << 16);
+        data.resize(got + ask);
+        const qint64 n = file.read(data.data() + got, ask);
+        data.resize(got + qMax<qint64>(n, 0));
+        if (n < 0) {
+            error = file.errorString();
+            return false;
+        }
+        if (n == 0)
+            break;
+    }
+    return true;
+}
+
+// Reads the rest of the input as text; false (with the reason) on a read
+// error or more than textlimit bytes.
+bool readtext(QFile &file, QByteArray &data, QString &error)
+{
+    if (!readupto(file, data, textlimit + 1, error))
+        return false;
+    if (data.size() > textlimit) {
+        error = QStringLiteral("%1, and longer than 64 MiB for EDID text").arg(QLatin1String(noheader));
+        return false;
+    }
+    return true;
+}
+
+// Text with a byte order mark in its encoding (UTF-8, UTF-16 or UTF-32, either
+// byte order), UTF-8 without one. `clean` says whether it was valid text: no
+// bytes that do not decode, no NUL (binary data).
+QString decodetext(const QByteArray &data, bool &clean)
+{
+    QStringDecoder decoder(QStringConverter::encodingForData(data).value_or(QStringConverter::Utf8),
+                           QStringConverter::Flag::Stateless);
+    const QString text = decoder(data);
+    clean = !data.isEmpty() && !decoder.hasError() && !text.contains(QChar(0));
+    return text;
+}
+
 class reporter
 {
 public:
     reporter(reportoutput &output, const options &opts, bool headers)
-        : output(output), opts(opts), headers(headers && !opts.binary)
+        : output(output), opts(opts), raw(opts.binary || opts.hex), headers(headers && !raw)
     {
     }
 
     // One EDID as the window holds it after loading (`bytes`, the entry's
     // bytes): adjusted when asked, then reported or written as ".bin".
-    void report(const unsigned char *bytes, const QString &title)
+    // `titled` gives it a title even where a lone file has none.
+    void report(const unsigned char *bytes, const QString &title, bool titled = false)
     {
         const bool customizing = opts.removeextension || opts.extenderfit;
-        const edid::content wanted = opts.binary ? edid::positions : edid::report;
+        const edid::content wanted = raw ? edid::positions : edid::report;
         unsigned char entry[edid::size];
         std::memcpy(entry, bytes, edid::size);
         // The adjustment needs no text, and bytes alone need none either.
@@ -204,12 +283,17 @@ public:
                 decoder.emplace(entry, wanted);
         }
 
-        if (headers)
+        if (headers || (titled && !raw))
             output.header(printable(title));
-        if (opts.binary) {
+        if (raw) {
             char saved[edid::size];
             decoder->rawdata(saved);
-            output.bytes(saved, edid::size);
+            if (opts.hex) {
+                const QByteArray hex = edidtext::hexlines(QByteArrayView(saved, edid::size));
+                output.bytes(hex.constData(), hex.size());
+            } else {
+                output.bytes(saved, edid::size);
+            }
         } else if (opts.lines) {
             output.lines(decoder->lines);
         } else {
@@ -219,13 +303,81 @@ public:
 
     bool file(const QString &path)
     {
+        if (path == QLatin1String("-"))
+            return standardinput();
         unsigned char bytes[edidfile::size];
         QString error;
-        if (edidfile::read(path, bytes, &error) != edidfile::loaded) {
-            failed(path, error);
+        const edidfile::result loaded = edidfile::read(path, bytes, &error);
+        if (loaded == edidfile::loaded) {
+            report(bytes, path);
+            return true;
+        }
+        // Not a binary EDID: perhaps text holding EDIDs.
+        QFile file;
+        QByteArray data;
+        if (loaded == edidfile::noheader && edidfile::openregular(file, path, &error) && readtext(file, data, error))
+            return text(data, path);
+        failed(path, error);
+        return false;
+    }
+
+    // Standard input as a FILE, read once: a pipe is fine, as is a file or a
+    // terminal (read up to its end of input).
+    bool standardinput()
+    {
+        const QString name = QStringLiteral("-");
+        QFile in;
+        QByteArray data;
+        QString error;
+        if (!in.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+            failed(name, in.errorString());
             return false;
         }
-        report(bytes, path);
+        // The loader's rule: the first 256 bytes count, and the header must
+        // be in the bytes themselves. Only text is read to its end.
+        unsigned char bytes[edidfile::size];
+        if (readupto(in, data, edidfile::size, error)) {
+            edidfile::frombytes(data, bytes);
+            if (data.size() >= 8 && edidfile::hasheader(bytes)) {
+                report(bytes, name);
+                return true;
+            }
+            if (readtext(in, data, error))
+                return text(data, name);
+        }
+        failed(name, error);
+        return false;
+    }
+
+    // Every EDID in the text, "NAME#INDEX" when there are several.
+    bool text(const QByteArray &data, const QString &name)
+    {
+        bool clean = false;
+        const edidtext::result parsed = edidtext::parse(decodetext(data, clean));
+        if (parsed.edids.isEmpty()) {
+            // Bytes that are no text keep the loader's reason alone.
+            failed(name, clean ? QStringLiteral("%1, nor EDID text: %2")
+                                     .arg(QLatin1String(noheader), edidtext::problemtext(parsed.why))
+                               : QString::fromLatin1(noheader));
+            return false;
+        }
+        const bool several = parsed.edids.size() > 1;
+        for (qsizetype index = 0; index < parsed.edids.size(); ++index) {
+            const edidtext::found &found = parsed.edids.at(index);
+            unsigned char bytes[edidfile::size];
+            edidfile::frombytes(found.data, bytes);
+            const QString title = several ? name + QLatin1Char('#') + QString::number(index) : name;
+            report(bytes, title, several);
+            if (found.leftout() > 0) {
+                // Said beside its report, not after all of them.
+                output.flush();
+                failed(title, QStringLiteral("%1 bytes after the 256th left out").arg(found.leftout()));
+            }
+        }
+        if (parsed.why != edidtext::none) {
+            failed(name, QStringLiteral("a further part was not read: %1").arg(edidtext::problemtext(parsed.why)));
+            return false;
+        }
         return true;
     }
 
@@ -317,6 +469,7 @@ public:
 private:
     reportoutput &output;
     const options &opts;
+    const bool raw; // --bin or --hex: bytes instead of a report
     const bool headers;
 };
 

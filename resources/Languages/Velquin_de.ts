@@ -1172,5 +1172,57 @@
         <source>Das Beschreiben von %1 konnte nicht durchgeführt werden.</source>
         <translation>Das Beschreiben von %1 konnte nicht durchgeführt werden.</translation>
     </message>
+    <message>
+        <source>Die Zwischenablage enthält keine lesbare EDID Information.</source>
+        <translation>Die Zwischenablage enthält keine lesbare EDID Information.</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage enthält keinen Text.</source>
+        <translation>Die Zwischenablage enthält keinen Text.</translation>
+    </message>
+    <message>
+        <source>Grund: %1.</source>
+        <translation>Grund: %1.</translation>
+    </message>
+    <message>
+        <source>Zwischenablage %1</source>
+        <translation>Zwischenablage %1</translation>
+    </message>
+    <message>
+        <source>Nur die ersten 256 Bytes übernommen: %1.</source>
+        <translation>Nur die ersten 256 Bytes übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>Nur die ersten %1 von %2 EDIDs übernommen.</source>
+        <translation>Nur die ersten %1 von %2 EDIDs übernommen.</translation>
+    </message>
+    <message>
+        <source>Ein weiterer Teil wurde nicht gelesen: %1.</source>
+        <translation>Ein weiterer Teil wurde nicht gelesen: %1.</translation>
+    </message>
+    <message>
+        <source>Nicht alles aus der Zwischenablage wurde übernommen.</source>
+        <translation>Nicht alles aus der Zwischenablage wurde übernommen.</translation>
+    </message>
+    <message>
+        <source>EDID in die Zwischenablage kopiert</source>
+        <translation>EDID in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>EDID einfügen</source>
+        <translation>EDID einfügen</translation>
+    </message>
+    <message>
+        <source>EDID kopieren</source>
+        <translation>EDID kopieren</translation>
+    </message>
+    <message>
+        <source>Fügt jede EDID aus dem Text der Zwischenablage als neuen Eintrag in das Listenfeld ein</source>
+        <translation>Fügt jede EDID aus dem Text der Zwischenablage als neuen Eintrag in das Listenfeld ein</translation>
+    </message>
+    <message>
+        <source>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</source>
+        <translation>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</translation>
+    </message>
 </context>
 </TS>

@@ -1172,5 +1172,57 @@
         <source>Das Beschreiben von %1 konnte nicht durchgeführt werden.</source>
         <translation>Writing to %1 could not be carried out.</translation>
     </message>
+    <message>
+        <source>Die Zwischenablage enthält keine lesbare EDID Information.</source>
+        <translation>The clipboard holds no readable EDID information.</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage enthält keinen Text.</source>
+        <translation>The clipboard holds no text.</translation>
+    </message>
+    <message>
+        <source>Grund: %1.</source>
+        <translation>Reason: %1.</translation>
+    </message>
+    <message>
+        <source>Zwischenablage %1</source>
+        <translation>Clipboard %1</translation>
+    </message>
+    <message>
+        <source>Nur die ersten 256 Bytes übernommen: %1.</source>
+        <translation>Only the first 256 bytes taken: %1.</translation>
+    </message>
+    <message>
+        <source>Nur die ersten %1 von %2 EDIDs übernommen.</source>
+        <translation>Only the first %1 of %2 EDIDs taken.</translation>
+    </message>
+    <message>
+        <source>Ein weiterer Teil wurde nicht gelesen: %1.</source>
+        <translation>A further part was not read: %1.</translation>
+    </message>
+    <message>
+        <source>Nicht alles aus der Zwischenablage wurde übernommen.</source>
+        <translation>Not everything on the clipboard was taken.</translation>
+    </message>
+    <message>
+        <source>EDID in die Zwischenablage kopiert</source>
+        <translation>EDID copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>EDID einfügen</source>
+        <translation>Paste EDID</translation>
+    </message>
+    <message>
+        <source>EDID kopieren</source>
+        <translation>Copy EDID</translation>
+    </message>
+    <message>
+        <source>Fügt jede EDID aus dem Text der Zwischenablage als neuen Eintrag in das Listenfeld ein</source>
+        <translation>Adds every EDID in the clipboard&apos;s text to the list as a new entry</translation>
+    </message>
+    <message>
+        <source>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</source>
+        <translation>Copies the current EDID information to the clipboard as hex text</translation>
+    </message>
 </context>
 </TS>

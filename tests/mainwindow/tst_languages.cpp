@@ -6,12 +6,15 @@
 #include "windowfixture.h"
 #include "windowprobe.h"
 
+#include "edidtext.h"
 #include "exception.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -71,6 +74,7 @@ private slots:
     void retranslated_data();
     void retranslated();
     void toolkitbuttons();
+    void pastedentries();
 };
 
 void tst_languages::startlanguage_data()
@@ -246,6 +250,8 @@ void tst_languages::retranslated_data()
     QTest::newRow("open") << "open" << "Öffnen" << "Open";
     QTest::newRow("expand") << "expand" << "Liste erweitern" << "Expand list";
     QTest::newRow("save") << "save" << "Speichern" << "Save";
+    QTest::newRow("paste") << "paste" << "EDID einfügen" << "Paste EDID";
+    QTest::newRow("copy") << "copy" << "EDID kopieren" << "Copy EDID";
     QTest::newRow("send") << "send" << "EDID senden" << "Send EDID";
     QTest::newRow("refresh") << "refresh" << "Aktualisieren" << "Refresh";
     QTest::newRow("about") << "about" << "Info" << "About";
@@ -258,6 +264,12 @@ void tst_languages::retranslated_data()
     QTest::newRow("tip save") << "save tip"
                               << "Speichert die aktuelle EDID Information als .txt, oder als .bin Datei ab"
                               << "Saves the current EDID information as a .txt or a .bin file";
+    QTest::newRow("tip paste") << "paste tip"
+                               << "Fügt jede EDID aus dem Text der Zwischenablage als neuen Eintrag in das Listenfeld ein"
+                               << "Adds every EDID in the clipboard's text to the list as a new entry";
+    QTest::newRow("tip copy") << "copy tip"
+                              << "Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage"
+                              << "Copies the current EDID information to the clipboard as hex text";
     QTest::newRow("tip send") << "send tip"
                               << "Sendet die aktuelle EDID Information an einen, oder an mehrere angeschlossene Monitore"
                               << "Sends the current EDID information to one or more connected monitors";
@@ -312,6 +324,10 @@ void tst_languages::retranslated()
         {"open", [&] { return probe.openaction()->text(); }},
         {"expand", [&] { return probe.expandaction()->text(); }},
         {"save", [&] { return probe.saveaction()->text(); }},
+        {"paste", [&] { return probe.pasteaction()->text(); }},
+        {"copy", [&] { return probe.copyaction()->text(); }},
+        {"paste tip", [&] { return probe.pasteaction()->statusTip(); }},
+        {"copy tip", [&] { return probe.copyaction()->statusTip(); }},
         {"send", [&] { return probe.sendaction()->text(); }},
         {"refresh", [&] { return probe.refreshaction()->text(); }},
         {"about", [&] { return probe.aboutaction()->text(); }},
@@ -371,6 +387,33 @@ void tst_languages::toolkitbuttons()
     QCOMPARE(yesbutton(), QStringLiteral("&Yes"));
     languageaction(probe, QStringLiteral("de"))->trigger();
     QCOMPARE(yesbutton(), QStringLiteral("&Ja"));
+}
+
+// Pasted entries are files in every language; each keeps the name it got
+// when it was pasted, as a file keeps its file name.
+void tst_languages::pastedentries()
+{
+    languagefolder folder(QStringLiteral("de_DE"), bothfiles);
+    displayfolder displays;
+    displays.add(QStringLiteral("01.bin"), sample("01-dell-u3011-del4065.bin"));
+    QCOMPARE(displays.use(), lumbra_result(LUMBRA_OK));
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+    const QString display = probe.sources().at(0)->name;
+    const QString text = QString::fromLatin1(edidtext::hexlines(sample("02-samsung-syncmaster-sam05cd.bin")));
+    QGuiApplication::clipboard()->setText(text);
+    probe.pasteaction()->trigger();
+
+    languageaction(probe, QStringLiteral("en"))->trigger();
+    probe.pasteaction()->trigger();
+    QCOMPARE(itemtexts(probe.sourcebox()),
+             (QStringList{"Display 1 : " + display, "File : Zwischenablage 1", "File : Clipboard 2"}));
+    languageaction(probe, QStringLiteral("de"))->trigger();
+    QCOMPARE(itemtexts(probe.sourcebox()),
+             (QStringList{"Anzeige 1 : " + display, "Datei : Zwischenablage 1", "Datei : Clipboard 2"}));
+    QVERIFY(probe.sources().at(1)->isfile);
+    QVERIFY(probe.sources().at(2)->isfile);
 }
 
 QTEST_MAIN(tst_languages)

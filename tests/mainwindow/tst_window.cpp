@@ -82,6 +82,10 @@ void tst_window::actions_data()
                             << "Maximiert bzw. minimiert die gesamte Baumstruktur";
     QTest::newRow("save") << "save" << "Speichern" << "Ctrl+S" << false << true
                           << "Speichert die aktuelle EDID Information als .txt, oder als .bin Datei ab";
+    QTest::newRow("paste") << "paste" << "EDID einfügen" << "Ctrl+V" << false << false
+                           << "Fügt jede EDID aus dem Text der Zwischenablage als neuen Eintrag in das Listenfeld ein";
+    QTest::newRow("copy") << "copy" << "EDID kopieren" << "Ctrl+Shift+C" << false << false
+                          << "Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage";
     QTest::newRow("send") << "send" << "EDID senden" << "F12" << false << true
                           << "Sendet die aktuelle EDID Information an einen, oder an mehrere angeschlossene Monitore";
     QTest::newRow("refresh") << "refresh" << "Aktualisieren" << "F5" << false << true
@@ -106,7 +110,8 @@ void tst_window::actions()
     const QMap<QString, QAction *> actions{{"open", probe.openaction()},       {"expand", probe.expandaction()},
                                            {"save", probe.saveaction()},       {"send", probe.sendaction()},
                                            {"refresh", probe.refreshaction()}, {"advanced", probe.advancedaction()},
-                                           {"about", probe.aboutaction()},     {"quit", probe.quitaction()}};
+                                           {"about", probe.aboutaction()},     {"quit", probe.quitaction()},
+                                           {"paste", probe.pasteaction()},     {"copy", probe.copyaction()}};
     const QAction *action = actions.value(name);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
@@ -124,7 +129,7 @@ void tst_window::menusandtoolbar()
     windowprobe probe(window);
     QCOMPARE(probe.filemenu()->title(), QStringLiteral("&Datei"));
     QCOMPARE(texts(probe.filemenu()->actions()),
-             (QStringList{"Öffnen", "Speichern", "|", "Beenden"}));
+             (QStringList{"Öffnen", "Speichern", "EDID einfügen", "EDID kopieren", "|", "Beenden"}));
     QCOMPARE(probe.optionsmenu()->title(), QStringLiteral("&Optionen"));
     QCOMPARE(texts(probe.optionsmenu()->actions()),
              (QStringList{"Liste erweitern", "Aktualisieren", "EDID senden", "|", "Erweiterte Einstellungen", "|",

@@ -31,6 +31,8 @@ public:
     QPushButton *targetclose() const { return window.targetclose; }
     QAction *openaction() const { return window.openaction; }
     QAction *saveaction() const { return window.saveaction; }
+    QAction *pasteaction() const { return window.pasteaction; }
+    QAction *copyaction() const { return window.copyaction; }
     QAction *expandaction() const { return window.expandaction; }
     QAction *sendaction() const { return window.sendaction; }
     QAction *refreshaction() const { return window.refreshaction; }

@@ -3,6 +3,7 @@
 #include "customizeentry.h"
 #include "edid.h"
 #include "edidfile.h"
+#include "edidtext.h"
 #include "lumbra.h"
 #include "reportwriter.h"
 
@@ -36,6 +37,24 @@ result run(const QStringList &arguments, const QProcessEnvironment &environment 
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(EDIDREPORT), arguments);
     result r;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitcode = process.exitCode();
+    r.out = process.readAllStandardOutput();
+    r.err = process.readAllStandardError();
+    return r;
+}
+
+// The tool reading `input` on its standard input.
+result piped(const QByteArray &input, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(EDIDREPORT), arguments);
+    result r;
+    if (!process.waitForStarted(60000))
+        return r;
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return r;
     r.exitcode = process.exitCode();
@@ -100,6 +119,21 @@ QByteArray savedbytes(const bytes &b)
     return QByteArray(out, 256);
 }
 
+const QString samsung = QStringLiteral(VELQUIN_SOURCE_DIR "/samples/displays/02-samsung-syncmaster-sam05cd.bin");
+// The two EDIDs above as "xrandr --props" shows them on two outputs.
+const QString xrandrtext = QStringLiteral(VELQUIN_SOURCE_DIR "/tests/edid/text/xrandr-props-dell-u3011-samsung-sam05cd.txt");
+
+QByteArray filebytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray hexof(const QString &path)
+{
+    return edidtext::hexlines(filebytes(path));
+}
+
 } // namespace
 
 class tst_edidreport : public QObject
@@ -131,6 +165,12 @@ private slots:
     void binary();
     void customizedreport();
     void loadsnographics();
+    void hex_data();
+    void hex();
+    void textinputs_data();
+    void textinputs();
+    void notext_data();
+    void notext();
 
 private:
     QTemporaryDir temp;
@@ -269,6 +309,8 @@ void tst_edidreport::usage_data()
     QTest::newRow("customize what") << QStringList{"--customize=audio", sampleextension};
     QTest::newRow("customize without word") << QStringList{"--customize", sampleextension};
     QTest::newRow("lines and bin") << QStringList{"--lines", "--bin", sampleextension};
+    QTest::newRow("bin and hex") << QStringList{"--bin", "--hex", sampleextension};
+    QTest::newRow("standard input twice") << QStringList{"-", sampleextension, "-"};
 }
 
 void tst_edidreport::usage()
@@ -289,6 +331,8 @@ void tst_edidreport::help()
         QVERIFY(r.out.contains("--packed"));
         QVERIFY(r.out.contains("--customize=extension|extender|both"));
         QVERIFY(r.out.contains("--bin"));
+        QVERIFY(r.out.contains("--hex"));
+        QVERIFY(r.out.contains("standard input"));
         QVERIFY(r.err.isEmpty());
     }
 }
@@ -554,6 +598,134 @@ void tst_edidreport::loadsnographics()
     QVERIFY2(libraries.contains("libQt6Core.so"), libraries.constData());
     for (const char *graphical : {"libQt6Gui.so", "libQt6Widgets.so", "libQt6DBus.so", "libX11.so"})
         QVERIFY2(!libraries.contains(graphical), graphical);
+}
+
+void tst_edidreport::hex_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("customize");
+    QTest::addColumn<bool>("removeextension");
+    QTest::addColumn<bool>("extenderfit");
+    QTest::newRow("extension") << sampleextension << QString() << false << false;
+    QTest::newRow("128 bytes") << corpus + "real/analog-acer-acr0019-0c20e1.bin" << QString() << false << false;
+    QTest::newRow("384 bytes") << corpus + "peers/acer-xv273k-dp.bin" << QString() << false << false;
+    QTest::newRow("customized") << sampleextension << "--customize=both" << true << true;
+}
+
+// --hex writes what --bin writes as hex lines; read back from standard input
+// they give the report of the saved EDID, for a plain file the file's own.
+void tst_edidreport::hex()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, customize);
+    QFETCH(bool, removeextension);
+    QFETCH(bool, extenderfit);
+
+    QStringList arguments{QStringLiteral("--hex")};
+    if (!customize.isEmpty())
+        arguments << customize;
+    const result r = run(arguments << file << file);
+    QCOMPARE(r.exitcode, 0);
+    QVERIFY(r.err.isEmpty());
+    const QByteArray saved = savedbytes(customized(load(file), removeextension, extenderfit));
+    const QByteArray onehex = edidtext::hexlines(saved);
+    QCOMPARE(r.out, onehex + onehex);
+    QVERIFY(r.out.startsWith("00 ff ff ff ff ff ff 00 "));
+    QCOMPARE(r.out.count('\n'), 32);
+
+    const result back = piped(onehex, {QStringLiteral("-")});
+    QCOMPARE(back.exitcode, 0);
+    QVERIFY(back.err.isEmpty());
+    bytes b{};
+    edidfile::frombytes(saved, b.data());
+    QCOMPARE(back.out, expected(b));
+    if (customize.isEmpty())
+        QCOMPARE(back.out, run({file}).out);
+}
+
+void tst_edidreport::textinputs_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("edids"); // the files whose EDIDs are reported
+    QTest::addColumn<int>("exitcode");
+    QTest::addColumn<QByteArray>("err"); // "NAME" stands for the input's name
+
+    const QByteArray xrandr = filebytes(xrandrtext);
+    QTest::newRow("xrandr, two outputs") << xrandr << QStringList{sampleextension, samsung} << 0 << QByteArray();
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QTest::newRow("xrandr as UTF-16LE") << QByteArray(utf16(QString::fromUtf8(xrandr))) << QStringList{sampleextension, samsung}
+                                        << 0 << QByteArray();
+    QStringEncoder utf16be(QStringConverter::Utf16BE, QStringEncoder::Flag::WriteBom);
+    QTest::newRow("xxd -p as UTF-16BE")
+        << QByteArray(utf16be(QString::fromUtf8(filebytes(QStringLiteral(VELQUIN_SOURCE_DIR "/tests/edid/text/xxd-p-nec-nec79f6.txt")))))
+        << QStringList{QStringLiteral(VELQUIN_SOURCE_DIR "/tests/edid/golden/nec-nec79f6-vga.bin")} << 0 << QByteArray();
+    QTest::newRow("one EDID, no title") << QByteArray("\xEF\xBB\xBF") + hexof(samsung) << QStringList{samsung} << 0
+                                        << QByteArray();
+    const QString acer = corpus + QStringLiteral("peers/acer-xv273k-dp.bin");
+    QTest::newRow("384 bytes") << hexof(acer) << QStringList{acer} << 0
+                               << QByteArray("edidreport: NAME: 128 bytes after the 256th left out\n");
+    QTest::newRow("broken second") << hexof(samsung) + edidtext::hexlines(filebytes(sampleextension).left(200))
+                                   << QStringList{samsung} << 1
+                                   << QByteArray("edidreport: NAME: a further part was not read: "
+                                                 "not a whole number of 128-byte blocks\n");
+}
+
+// A file or standard input holding EDIDs as text: a report for each, titled
+// "NAME#INDEX" when there are several.
+void tst_edidreport::textinputs()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, edids);
+    QFETCH(int, exitcode);
+    QFETCH(QByteArray, err);
+    QVERIFY(temp.isValid());
+    const QString path = temp.filePath(QStringLiteral("edids %1.txt").arg(QTest::currentDataTag()));
+    QVERIFY(writefile(path, text));
+
+    for (const QString &name : {path, QStringLiteral("-")}) {
+        const result r = name == path ? run({path}) : piped(text, {name});
+        QCOMPARE(r.exitcode, exitcode);
+        QCOMPARE(r.err, QByteArray(err).replace("NAME", name.toLocal8Bit()));
+        QByteArray want;
+        for (int i = 0; i < edids.size(); ++i) {
+            if (edids.size() > 1)
+                want += (i > 0 ? "\n" : "") + headerline(name + QLatin1Char('#') + QString::number(i));
+            want += expected(load(edids.at(i)));
+        }
+        QCOMPARE(r.out, want);
+    }
+}
+
+void tst_edidreport::notext_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("reason");
+
+    const QByteArray astext = "no EDID header (00 FF FF FF FF FF FF 00), nor EDID text: ";
+    QTest::newRow("prose") << QByteArray("Paste the EDID here.\n") << astext + "no hex digits";
+    QTest::newRow("odd digits") << QByteArray("00 ff ff ff ff ff ff 00 0\n") << astext + "odd number of digits";
+    QTest::newRow("no header") << edidtext::hexlines(QByteArray(128, '\x11')) << astext + "no EDID header at byte 0";
+    // Bytes that are no text keep the loader's reason alone.
+    QTest::newRow("binary") << QByteArray::fromHex("00ffff11223344") << QByteArray("no EDID header (00 FF FF FF FF FF FF 00)");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("no EDID header (00 FF FF FF FF FF FF 00)");
+}
+
+// Neither a binary EDID nor text holding one: the reason and exit 1, for a
+// file as for standard input.
+void tst_edidreport::notext()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, reason);
+    QVERIFY(temp.isValid());
+    const QString path = temp.filePath(QStringLiteral("notext %1.txt").arg(QTest::currentDataTag()));
+    QVERIFY(writefile(path, content));
+
+    for (const QString &name : {path, QStringLiteral("-")}) {
+        const result r = name == path ? run({path}) : piped(content, {name});
+        QCOMPARE(r.exitcode, 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.err, "edidreport: " + name.toLocal8Bit() + ": " + reason + "\n");
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_edidreport)

@@ -1,0 +1,92 @@
+// The clipboard: EDIDs pasted as text (hex dumps, xrandr output, C arrays,
+// base64, ...) become entries of the source list, and the current entry is
+// copied out as hex text, which the paste, other EDID tools and "xxd -r -p"
+// read back.
+#include "velquin.h"
+
+#include "edid.h"
+#include "edidfile.h"
+#include "edidtext.h"
+#include "exception.h"
+#include "sourceentry.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The most EDIDs one paste adds. No xrandr output, log or post holds as many;
+// a text of a whole collection would otherwise flood the list, and every entry
+// is decoded at once and again at each language switch.
+constexpr qsizetype maxpasted = 32;
+
+} // namespace
+
+void velquin::paste()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    const edidtext::result parsed = edidtext::parse(text);
+    try {
+        if (parsed.edids.isEmpty())
+            throw exception(tr("Die Zwischenablage enthält keine lesbare EDID Information."),
+                            text.isEmpty() ? tr("Die Zwischenablage enthält keinen Text.")
+                                           : tr("Grund: %1.").arg(edidtext::problemtext(parsed.why)),
+                            1, this);
+    } catch (exception &) {
+        statusbar->showMessage(tr("Einlesen abgebrochen"), 3000);
+        return;
+    }
+
+    const qsizetype taken = std::min(parsed.edids.size(), maxpasted);
+    const int first = sourcebox->count();
+    QStringList shortened; // entries that lost the bytes after their 256th
+    for (qsizetype i = 0; i < taken; ++i) {
+        const edidtext::found &found = parsed.edids.at(i);
+        // A 128-byte EDID is padded with zeros, as a short file is.
+        unsigned char buffer[edidfile::size];
+        edidfile::frombytes(found.data, buffer);
+        const QString name = tr("Zwischenablage %1").arg(++pastecount);
+        appendsource(new edid(buffer), true, name, tr("Datei : %1").arg(name), QStringLiteral("edid.png"));
+        // The entry keeps the bytes as pasted, whatever the decoder makes of them.
+        std::copy(std::begin(buffer), std::end(buffer), sources.last()->data);
+        if (found.leftout() > 0)
+            shortened.append(name);
+    }
+    sourcebox->setCurrentIndex(first);
+    expandaction->setEnabled(true);
+    advancedaction->setEnabled(true);
+    saveaction->setEnabled(true);
+    copyaction->setEnabled(true);
+    statusbar->showMessage(tr("EDID eingelesen"), 3000);
+
+    // The entries cannot show what was not taken, so it is said here.
+    QStringList notes;
+    if (!shortened.isEmpty())
+        notes.append(tr("Nur die ersten 256 Bytes übernommen: %1.").arg(shortened.join(QStringLiteral(", "))));
+    if (parsed.edids.size() > taken)
+        notes.append(tr("Nur die ersten %1 von %2 EDIDs übernommen.")
+                         .arg(QString::number(taken), QString::number(parsed.edids.size())));
+    if (parsed.why != edidtext::none)
+        notes.append(tr("Ein weiterer Teil wurde nicht gelesen: %1.").arg(edidtext::problemtext(parsed.why)));
+    if (!notes.isEmpty())
+        exception(tr("Nicht alles aus der Zwischenablage wurde übernommen."), notes.join(QLatin1Char('\n')), 1, this);
+}
+
+void velquin::copy()
+{
+    const int index = sourcebox->currentIndex();
+    if (index < 0 || index >= decoders.size())
+        return;
+    // The bytes a ".bin" save writes, so that a copy and a saved file agree.
+    char bytes[sourceentry::size] = {};
+    decoders.at(index)->rawdata(bytes);
+    const QByteArray hex = edidtext::hexlines(QByteArrayView(bytes, sourceentry::size));
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(hex));
+    statusbar->showMessage(tr("EDID in die Zwischenablage kopiert"), 3000);
+}
