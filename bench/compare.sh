@@ -135,8 +135,8 @@ for _ in $(seq "$rounds"); do
     esac >> "$work/proc-$t"
   done
 done
-# A loop of `true` gives what the shell's own fork and exec cost.
-for _ in $(seq "$rounds"); do measure bash -c 'perfile true' >> "$work/proc-shell"; done
+# A loop of /bin/true gives what the shell's own fork and exec cost.
+for _ in $(seq "$rounds"); do measure bash -c 'perfile /bin/true' >> "$work/proc-shell"; done
 tools+=(shell)
 report "one process per file, $files files (ms per process, the shell's loop included)" \
   "$(awk -v n="$files" 'BEGIN { print 1000 / n }')" "ms" "${tools[@]/#/proc-}"

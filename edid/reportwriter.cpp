@@ -3,6 +3,7 @@
 #include "edid.h"
 
 #include <QStringEncoder>
+#include <QtAlgorithms>
 
 #include <cstring>
 
@@ -55,6 +56,28 @@ char *appendascii(char *out, QStringView text)
     return all < 0x80 ? out + n : nullptr;
 }
 
+// The first TAB among the bytes [from, n) of `text`, or nullptr. Report lines
+// are short: a call into the C library for each search cost more than the
+// search.
+const char *findtab(const char *text, std::size_t from, std::size_t n)
+{
+    std::size_t i = from;
+#ifdef __SSE2__
+    const __m128i tab = _mm_set1_epi8('\t');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
+        const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, tab));
+        if (found)
+            return text + i + qCountTrailingZeroBits(unsigned(found));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (text[i] == '\t')
+            return text + i;
+    }
+    return nullptr;
+}
+
 char *writetext(char *out, QStringView text, QStringEncoder &encoder)
 {
     char *ascii = appendascii(out, text);
@@ -98,16 +121,14 @@ void appendreport(QByteArray &out, const L &reportlines)
         // value moves right to make room for the dots.
         if (char *const written = appendascii(end, line)) {
             const std::size_t n = std::size_t(written - end);
-            const char *const tab = static_cast<const char *>(std::memchr(end, '\t', n));
+            const char *const tab = findtab(end, 0, n);
             if (!tab) {
                 end = written;
                 *end++ = '\n';
                 continue;
             }
             const std::size_t name = std::size_t(tab - end);
-            const char *const next = name + 2 <= n
-                ? static_cast<const char *>(std::memchr(end + name + 2, '\t', n - name - 2))
-                : nullptr;
+            const char *const next = name + 2 <= n ? findtab(end, name + 2, n) : nullptr;
             const std::size_t value = std::size_t((next ? next : written) - tab);
             const std::size_t dots = name < edid::namewidth ? edid::namewidth - name : 1;
             std::memmove(end + name + dots, end + name, value);
