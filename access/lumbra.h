@@ -90,6 +90,9 @@ LUMBRA_API lumbra_result ReadEDID256(lumbra_handle handle, uint8_t *buffer);
 LUMBRA_API lumbra_result WriteI2CBuf(lumbra_handle handle, uint32_t address, const uint8_t *buffer,
                                      uint32_t length, uint32_t flags);
 LUMBRA_API lumbra_result GetEDIDOption(const uint8_t *edid, uint32_t option, char *text, uint32_t size);
+/* InstallDriver and UninstallDriver load and unload i2c-dev on real
+ * displays through libkmod.so.2, opened at the first of these calls; when it
+ * cannot be opened they fail as any other failed load or unload does. */
 LUMBRA_API lumbra_result InstallDriver(uint32_t mode, uint32_t start);
 LUMBRA_API lumbra_result UninstallDriver(void);
 

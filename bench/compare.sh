@@ -135,16 +135,14 @@ for _ in $(seq "$rounds"); do
     esac >> "$work/proc-$t"
   done
 done
-# A loop of /bin/true gives what the shell's own fork and exec cost.
-for _ in $(seq "$rounds"); do measure bash -c 'perfile /bin/true' >> "$work/proc-shell"; done
-tools+=(shell)
+# An empty process (/bin/true) in the same loop: what starting any program costs here.
+for _ in $(seq "$rounds"); do measure bash -c 'perfile /bin/true' >> "$work/proc-empty"; done
+tools+=(empty)
 report "one process per file, $files files (ms per process, the shell's loop included)" \
   "$(awk -v n="$files" 'BEGIN { print 1000 / n }')" "ms" "${tools[@]/#/proc-}"
 if [ -s "$work/proc-edid-decode" ]; then
-  # Without what the loop itself costs (the `true` runs), per process.
-  net() { awk '{ print $1 }' "$work/proc-$1" | median; }
-  awk -v n="$(net new)" -v d="$(net edid-decode)" -v s="$(net shell)" 'BEGIN {
-    printf "  this tree / edid-decode, CPU: %.2f with the loop, %.2f without it\n", n / d, (n - s) / (d - s) }'
+  awk -v n="$(awk '{ print $1 }' "$work/proc-new" | median)" -v d="$(awk '{ print $1 }' "$work/proc-edid-decode" | median)" \
+    'BEGIN { printf "  this tree / edid-decode, CPU: %.2f\n", n / d }'
 fi
 
 # 4: byte-identical output.
