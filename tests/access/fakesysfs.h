@@ -74,22 +74,22 @@ public:
     // named i2c-N), "name>target" a symbolic
     // link (a target starting with @ is made absolute inside the temporary
     // folder), anything else an empty file.
-    void make(const QString &base, const QString &spec) const
+    void make(const QString &base, const QString &planned) const
     {
-        const int arrow = spec.indexOf('>');
+        const int arrow = planned.indexOf('>');
         if (arrow >= 0) {
-            QString target = spec.mid(arrow + 1);
+            QString target = planned.mid(arrow + 1);
             if (target.startsWith('@'))
                 target = root() + target.mid(1);
-            if (!QFile::link(target, base + "/" + spec.left(arrow)))
-                qFatal("cannot link %s", qPrintable(spec));
-        } else if (spec.endsWith('/')) {
-            QDir(base).mkpath(spec);
-            if (QFileInfo(spec.chopped(1)).fileName().startsWith("i2c-"))
-                adapterfolder(base + "/" + spec.chopped(1));
+            if (!QFile::link(target, base + "/" + planned.left(arrow)))
+                qFatal("cannot link %s", qPrintable(planned));
+        } else if (planned.endsWith('/')) {
+            QDir(base).mkpath(planned);
+            if (QFileInfo(planned.chopped(1)).fileName().startsWith("i2c-"))
+                adapterfolder(base + "/" + planned.chopped(1));
         } else {
-            QDir(base).mkpath(QFileInfo(base + "/" + spec).path());
-            write(base + "/" + spec, QByteArray());
+            QDir(base).mkpath(QFileInfo(base + "/" + planned).path());
+            write(base + "/" + planned, QByteArray());
         }
     }
     void removesys() { QDir(sys()).removeRecursively(); }

@@ -346,10 +346,10 @@ void tst_drm::onlythelinkedbus()
     fakesysfs tree;
     const QString folder = tree.sys() + "/card0-HDMI-A-1";
     tree.connector("card0-HDMI-A-1", "connected", marked(1));
-    for (const QString &spec : made)
-        tree.make(tree.root(), spec);
-    for (const QString &spec : entries)
-        tree.make(folder, spec);
+    for (const QString &planned : made)
+        tree.make(tree.root(), planned);
+    for (const QString &planned : entries)
+        tree.make(folder, planned);
     for (int n : {1, 3, 7})
         tree.bus->memories[tree.device(n)] = marked(0x55);
     tree.devnode("i2c-3");

@@ -589,16 +589,16 @@ void tst_drvsetup::targetfolders()
     const QStringList before = entries(elsewhere);
 
     QVERIFY(QDir().mkpath(dest()));
-    for (const QString &spec : planted.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        if (spec == QLatin1String("installed")) {
+    for (const QString &planned : planted.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        if (planned == QLatin1String("installed")) {
             writefile(target(modulesfolder, confname), "old conf");
             writefile(target(rulesfolder, rulesname), "old rules");
-        } else if (spec.contains(QLatin1Char('>'))) {
-            const QString link = dest() + QLatin1Char('/') + spec.section(QLatin1Char('>'), 0, 0);
+        } else if (planned.contains(QLatin1Char('>'))) {
+            const QString link = dest() + QLatin1Char('/') + planned.section(QLatin1Char('>'), 0, 0);
             QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
-            QVERIFY(QFile::link(root() + QLatin1Char('/') + spec.section(QLatin1Char('>'), 1), link));
+            QVERIFY(QFile::link(root() + QLatin1Char('/') + planned.section(QLatin1Char('>'), 1), link));
         } else {
-            writefile(dest() + QLatin1Char('/') + spec, "planted");
+            writefile(dest() + QLatin1Char('/') + planned, "planted");
         }
     }
 
