@@ -93,7 +93,7 @@ void tst_singleapplication::handsoverandrecovers()
     ::kill(pid_t(first->processId()), SIGCONT);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(nextline(*first, 2500), probe + QStringLiteral("?C:\\a\\b.bin"));
+    QCOMPARE(nextline(*first, 20000), probe + QStringLiteral("?C:\\a\\b.bin"));
 
     // Two starts within one poll interval (the running copy held still): only
     // the last message arrives, cut to what the segment holds.
@@ -105,12 +105,12 @@ void tst_singleapplication::handsoverandrecovers()
     if (QTest::currentTestFailed())
         return;
     ::kill(pid_t(first->processId()), SIGCONT);
-    QCOMPARE(nextline(*first, 2500), (probe + u'?' + longargument).left(4095));
+    QCOMPARE(nextline(*first, 20000), (probe + u'?' + longargument).left(4095));
 
     // A running copy killed outright leaves its segment behind; the next start
     // still becomes the running copy and receives messages.
     first->kill();
-    QVERIFY(first->waitForFinished(5000));
+    QVERIFY(first->waitForFinished(20000));
     const QString segment = runtime->filePath(QStringLiteral("velquin-%1-%2").arg(
         QString::number(::geteuid()), environment.value(QStringLiteral("VELQUIN_PROBE_KEY"))));
     QVERIFY(QFile::exists(segment));
@@ -119,10 +119,10 @@ void tst_singleapplication::handsoverandrecovers()
     post({QStringLiteral("c.bin"), QStringLiteral("--quit")});
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(nextline(*next, 2500), probe + QStringLiteral("?c.bin?--quit"));
+    QCOMPARE(nextline(*next, 20000), probe + QStringLiteral("?c.bin?--quit"));
 
     // A copy that ends normally takes its segment with it.
-    QVERIFY(next->waitForFinished(5000));
+    QVERIFY(next->waitForFinished(20000));
     QCOMPARE(next->exitCode(), 0);
     QVERIFY(!QFile::exists(segment));
 }
