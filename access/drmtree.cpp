@@ -127,6 +127,11 @@ std::vector<drmconnector> drmtree::connected() const
     return found;
 }
 
+bool drmtree::isconnected(const drmconnector &connector) const
+{
+    return firstline(fs::path(root) / connector.folder / "status") == "connected";
+}
+
 long drmtree::ddcbus(const drmconnector &connector) const
 {
     fs::path folder;
