@@ -26,6 +26,11 @@ constexpr int buslockwait = 500;
 
 } // namespace
 
+bool isbusnode(const struct stat &node, const nodecheck &isbus)
+{
+    return S_ISCHR(node.st_mode) && major(node.st_rdev) == i2cdevmajor && isbus && isbus(node.st_rdev);
+}
+
 i2cstatus devi2ctransport::transfer(const std::string &device, const nodecheck &isbus, i2cmessage *messages,
                                     std::size_t count)
 {
@@ -37,12 +42,9 @@ i2cstatus devi2ctransport::transfer(const std::string &device, const nodecheck &
             return i2cstatus::denied;
         return i2cstatus::openfailed;
     }
-    // Only the i2c-dev node of the very adapter sysfs names gets the ioctl: a
-    // file, another device (/dev/null's numbers) or another adapter's node
-    // under that name is not the bus.
+    // Only the i2c-dev node of the very adapter sysfs names gets the ioctl.
     struct stat node {};
-    if (fstat(fd, &node) != 0 || !S_ISCHR(node.st_mode) || major(node.st_rdev) != i2cdevmajor || !isbus
-        || !isbus(node.st_rdev) || !flockwait(fd, buslockwait)) {
+    if (fstat(fd, &node) != 0 || !isbusnode(node, isbus) || !flockwait(fd, buslockwait)) {
         close(fd);
         return i2cstatus::openfailed;
     }

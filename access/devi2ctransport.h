@@ -4,7 +4,15 @@
 
 #include "i2ctransport.h"
 
+#include <sys/stat.h>
+
 namespace lumbra {
+
+// Whether the node opened under a bus's name is that bus: an i2c-dev
+// character device (major 89) whose numbers isbus accepts. A file, another
+// device (/dev/null's numbers) or another adapter's node is not, and neither
+// is any node when no check is given.
+bool isbusnode(const struct stat &node, const nodecheck &isbus);
 
 class devi2ctransport : public i2ctransport
 {

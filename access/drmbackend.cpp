@@ -119,6 +119,11 @@ lumbra_result drmbackend::write(lumbra_handle handle, const uint8_t *buffer, uin
     if (!cursor.index(handle, index))
         return LUMBRA_INVALID_DEVICE;
     const drmconnector &connector = snapshot[index];
+    // The display may have been unplugged since the enumeration: the pages
+    // were meant for that display, so a connector that no longer reads
+    // connected gets nothing.
+    if (!tree.isconnected(connector))
+        return LUMBRA_INVALID_DEVICE;
     const long bus = tree.ddcbus(connector);
     if (bus < 0)
         return LUMBRA_DRIVER_NOT_OPEN;

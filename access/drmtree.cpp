@@ -115,8 +115,7 @@ std::vector<drmconnector> drmtree::connected() const
     std::error_code error;
     for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
         drmconnector connector;
-        if (parseconnector(it->path().filename().string(), connector)
-            && firstline(it->path() / "status") == "connected")
+        if (parseconnector(it->path().filename().string(), connector) && isconnected(connector))
             found.push_back(connector);
     }
     std::sort(found.begin(), found.end(), [](const drmconnector &a, const drmconnector &b) {
@@ -125,6 +124,11 @@ std::vector<drmconnector> drmtree::connected() const
         return naturalless(a.name, b.name);
     });
     return found;
+}
+
+bool drmtree::isconnected(const drmconnector &connector) const
+{
+    return firstline(fs::path(root) / connector.folder / "status") == "connected";
 }
 
 long drmtree::ddcbus(const drmconnector &connector) const

@@ -29,6 +29,8 @@ public:
     bool listable() const;
     // Connectors whose status reads "connected", by card number, then name.
     std::vector<drmconnector> connected() const;
+    // Whether the connector's status reads "connected" now.
+    bool isconnected(const drmconnector &connector) const;
     // The bus number N of the connector's own DDC bus: its "ddc" link when it
     // leads to an adapter folder i2c-N below the device folder, else (no link
     // at all) the single i2c-N folder inside the connector's folder; -1 when

@@ -87,6 +87,10 @@ LUMBRA_API lumbra_result EnumGetNext(lumbra_handle *handle);
  * 0x70000011 and zeros, never the old copy, so that a read-back after
  * writing always shows what the EEPROM holds. */
 LUMBRA_API lumbra_result ReadEDID256(lumbra_handle handle, uint8_t *buffer);
+/* WriteI2CBuf sends one page (the start offset and 1 to 8 bytes) to 0x50.
+ * Real displays: the connector's status is read again first; when it no
+ * longer reads "connected" (the display was unplugged since EnumGetFirst)
+ * nothing is sent and the answer is 0x70000018. */
 LUMBRA_API lumbra_result WriteI2CBuf(lumbra_handle handle, uint32_t address, const uint8_t *buffer,
                                      uint32_t length, uint32_t flags);
 LUMBRA_API lumbra_result GetEDIDOption(const uint8_t *edid, uint32_t option, char *text, uint32_t size);

@@ -50,6 +50,8 @@ private slots:
     void read();
     void write_data();
     void write();
+    void writetoadisplaythatisgone_data();
+    void writetoadisplaythatisgone();
     void onlythelinkedbus_data();
     void onlythelinkedbus();
     void readafterwrite_data();
@@ -60,6 +62,8 @@ private slots:
     void driver_data();
     void driver();
     void realtransportclassifies();
+    void busnode_data();
+    void busnode();
 };
 
 void tst_drm::initcodes_data()
@@ -302,6 +306,41 @@ void tst_drm::write()
     QCOMPARE(done.messages[0].address, uint16_t(0x50));
     QCOMPARE(done.messages[0].read, false);
     QCOMPARE(done.messages[0].data, page.left(length));
+}
+
+void tst_drm::writetoadisplaythatisgone_data()
+{
+    QTest::addColumn<QByteArray>("status"); // the connector's status after the first page; null: its folder is gone
+
+    QTest::newRow("still connected") << QByteArray("connected");
+    QTest::newRow("unplugged") << QByteArray("disconnected");
+    QTest::newRow("unknown") << QByteArray("unknown");
+    QTest::newRow("connector removed with its card") << QByteArray();
+}
+
+// Every page looks at the connector's status again: once the display is
+// unplugged after the enumeration, nothing more goes to its bus.
+void tst_drm::writetoadisplaythatisgone()
+{
+    QFETCH(QByteArray, status);
+
+    fakesysfs tree;
+    tree.connector("card0-HDMI-A-1", "connected", marked(1), 3);
+    tree.devnode("i2c-3");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    QCOMPARE(firsthandle(), 1u);
+
+    const QByteArray page = QByteArray::fromHex("00a1a2a3a4a5a6a7a8");
+    const auto *bytes = reinterpret_cast<const uint8_t *>(page.constData());
+    QCOMPARE(WriteI2CBuf(1, 0x50, bytes, 9, 0), uint(LUMBRA_OK));
+    if (status.isNull())
+        QVERIFY(QDir(tree.sys() + "/card0-HDMI-A-1").removeRecursively());
+    else
+        tree.setstatus("card0-HDMI-A-1", status);
+
+    const bool connected = status == "connected";
+    QCOMPARE(WriteI2CBuf(1, 0x50, bytes, 9, 0), connected ? uint(LUMBRA_OK) : uint(LUMBRA_INVALID_DEVICE));
+    QCOMPARE(tree.bus->log.size(), connected ? 2 : 1);
 }
 
 void tst_drm::onlythelinkedbus_data()
@@ -577,6 +616,51 @@ void tst_drm::realtransportclassifies()
     // when the caller would take any node.
     QCOMPARE(transport.transfer("/dev/null", anynode, &message, 1), i2cstatus::openfailed);
     QCOMPARE(asked, 0);
+}
+
+void tst_drm::busnode_data()
+{
+    QTest::addColumn<uint>("mode");      // the file type of the opened node
+    QTest::addColumn<uint>("nodemajor"); // its device numbers
+    QTest::addColumn<uint>("nodeminor");
+    QTest::addColumn<QString>("sysfs");  // the numbers sysfs gives for the bus; empty: no check at all
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("the adapter's own node") << uint(S_IFCHR) << 89u << 3u << "89:3" << true;
+    QTest::newRow("bus 0's node") << uint(S_IFCHR) << 89u << 0u << "89:0" << true;
+    QTest::newRow("another adapter's node") << uint(S_IFCHR) << 89u << 4u << "89:3" << false;
+    QTest::newRow("the node of a bus with the same minor under another major")
+        << uint(S_IFCHR) << 90u << 3u << "89:3" << false;
+    QTest::newRow("/dev/null's numbers") << uint(S_IFCHR) << 1u << 3u << "89:3" << false;
+    // Only the major number tells these from the bus: a sysfs that names them
+    // must not let them through.
+    QTest::newRow("/dev/null's numbers, named by sysfs") << uint(S_IFCHR) << 1u << 3u << "1:3" << false;
+    QTest::newRow("major 90, named by sysfs") << uint(S_IFCHR) << 90u << 3u << "90:3" << false;
+    QTest::newRow("a block device with the bus's numbers") << uint(S_IFBLK) << 89u << 3u << "89:3" << false;
+    QTest::newRow("a regular file") << uint(S_IFREG) << 89u << 3u << "89:3" << false;
+    QTest::newRow("a FIFO") << uint(S_IFIFO) << 89u << 3u << "89:3" << false;
+    QTest::newRow("no check given") << uint(S_IFCHR) << 89u << 3u << "" << false;
+}
+
+// The classification of the opened node, fed as the kernel would describe it;
+// the kernel lab checks the same rules against real nodes.
+void tst_drm::busnode()
+{
+    QFETCH(uint, mode);
+    QFETCH(uint, nodemajor);
+    QFETCH(uint, nodeminor);
+    QFETCH(QString, sysfs);
+    QFETCH(bool, accepted);
+
+    struct stat node {};
+    node.st_mode = mode | 0600;
+    node.st_rdev = makedev(nodemajor, nodeminor);
+    lumbra::nodecheck isbus;
+    if (!sysfs.isEmpty()) {
+        const dev_t expected = makedev(sysfs.section(':', 0, 0).toUInt(), sysfs.section(':', 1, 1).toUInt());
+        isbus = [expected](dev_t opened) { return opened == expected; };
+    }
+    QCOMPARE(lumbra::isbusnode(node, isbus), accepted);
 }
 
 QTEST_APPLESS_MAIN(tst_drm)
