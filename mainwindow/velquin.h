@@ -69,8 +69,9 @@ private slots:
     void expand();
     void refresh();
     void write();
-    // Puts what display `index` answered after a send into its entry (send.cpp).
-    void displayread(int index, const QByteArray &bytes);
+    // Puts what the send dialog's target display answered after a send into
+    // that display's entry (send.cpp).
+    void displayread(int target, const QByteArray &bytes);
     void openbackup();
     void customize();
     void enablecustom();
