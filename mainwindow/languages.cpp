@@ -132,6 +132,7 @@ void velquin::retranslate()
     helpmenu->setTitle(tr("&?"));
 
     openaction->setText(tr("Öffnen"));
+    backupaction->setText(tr("Sicherungen…"));
     expandaction->setText(tr("Liste erweitern"));
     saveaction->setText(tr("Speichern"));
     pasteaction->setText(tr("EDID einfügen"));
@@ -143,6 +144,7 @@ void velquin::retranslate()
     advancedaction->setText(tr("Erweiterte Einstellungen"));
 
     openaction->setStatusTip(tr("Läd den Inhalt einer EDID .bin Datei in das Listenfeld"));
+    backupaction->setStatusTip(tr("Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde"));
     expandaction->setStatusTip(tr("Maximiert bzw. minimiert die gesamte Baumstruktur"));
     saveaction->setStatusTip(tr("Speichert die aktuelle EDID Information als .txt, oder als .bin Datei ab"));
     pasteaction->setStatusTip(
@@ -157,12 +159,7 @@ void velquin::retranslate()
     advancedaction->setStatusTip(tr("Erlaubt Änderungen der EDID Rohdaten"));
     refreshaction->setStatusTip(tr("Bereinigt und aktualisiert die Monitorliste"));
 
-    warninglabel->setText(tr("Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das "
-                             "Zielgerät nicht schreibgeschützt ist!"));
-    targetgroup->setTitle(tr("Ziel-Hardware"));
-    sendbutton->setText(tr("&Senden"));
-    targetclose->setText(tr("S&chließen"));
-    targetdialog.setWindowTitle(tr("EDID senden"));
+    targetdialog.retranslate();
     aboutclose->setText(tr("S&chließen"));
     aboutdialog.setWindowTitle(tr("Info"));
 

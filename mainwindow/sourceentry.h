@@ -10,6 +10,9 @@ struct sourceentry
     static constexpr int size = 256;
 
     unsigned char data[size] = {};
+    // A display's 256 bytes as it answered when last read, before any
+    // decoding or adaptation; zeros for a file.
+    unsigned char displaybytes[size] = {};
     QString name;
     bool isfile = false;
     bool modified = false; // changed by "EDID anpassen" and not yet saved as .bin

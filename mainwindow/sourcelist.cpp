@@ -16,6 +16,9 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 void showstate(QLabel *label, const QColor &colour, const QString &tip)
 {
@@ -71,6 +74,7 @@ void velquin::refresh()
             decoder->displayname(name);
             appendsource(decoder, false, name, tr("Anzeige %1 : ").arg(monitorcount + 1) + name,
                          QStringLiteral("monitor.png"));
+            std::copy(std::begin(buffer), std::end(buffer), sources.last()->displaybytes);
 
             ++monitorcount;
             if (monitorcount == maxdisplays)

@@ -32,7 +32,6 @@
 
 velquin::velquin(splash *splashscreen, const QStringList &arguments)
     : QMainWindow(nullptr),
-      targetdialog(nullptr),
       aboutdialog(nullptr),
       splashscreen(splashscreen),
       arguments(arguments),
@@ -44,7 +43,8 @@ velquin::velquin(splash *splashscreen, const QStringList &arguments)
     buildmenus();
     buildtoolbar();
     buildstatusbar();
-    buildtargetdialog();
+    connect(&targetdialog, &senddialog::statusmessage, statusbar, &QStatusBar::showMessage);
+    connect(&targetdialog, &senddialog::displayread, this, &velquin::displayread);
     buildaboutdialog();
     buildlanguagemenu();
     readsettings();
@@ -166,6 +166,10 @@ void velquin::buildactions()
                       tr("Läd den Inhalt einer EDID .bin Datei in das Listenfeld"));
     connect(openaction, &QAction::triggered, this, &velquin::open);
 
+    backupaction = make(tr("Sicherungen…"), QString(), QKeySequence(),
+                        tr("Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde"));
+    connect(backupaction, &QAction::triggered, this, &velquin::openbackup);
+
     expandaction = make(tr("Liste erweitern"), QStringLiteral("expand.png"), QKeySequence(QStringLiteral("F4")),
                         tr("Maximiert bzw. minimiert die gesamte Baumstruktur"));
     expandaction->setCheckable(true);
@@ -208,6 +212,7 @@ void velquin::buildmenus()
 {
     filemenu = menuBar()->addMenu(tr("&Datei"));
     filemenu->addAction(openaction);
+    filemenu->addAction(backupaction);
     filemenu->addAction(saveaction);
     filemenu->addAction(pasteaction);
     filemenu->addAction(copyaction);
@@ -266,47 +271,6 @@ void velquin::buildstatusbar()
     extensionlabel->setStatusTip(tr("Checksumstatus der Erweiterung"));
     extensionlabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusbar->addPermanentWidget(extensionlabel, 0);
-}
-
-void velquin::buildtargetdialog()
-{
-    targetdialog.setWindowTitle(tr("EDID senden"));
-    targetdialog.setFixedSize(390, 150);
-    targetdialog.setWindowFlags(targetdialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
-
-    targetgroup = new QGroupBox(tr("Ziel-Hardware"));
-    targetbox = new QComboBox;
-    targetbox->setFixedWidth(260);
-    auto *grouplayout = new QVBoxLayout(targetgroup);
-    grouplayout->addWidget(targetbox);
-    grouplayout->addStretch();
-
-    sendbutton = new QPushButton(tr("&Senden"));
-    connect(sendbutton, &QPushButton::clicked, this, &velquin::send);
-    targetclose = new QPushButton(tr("S&chließen"));
-    connect(targetclose, &QPushButton::clicked, &targetdialog, &QDialog::close);
-    auto *buttons = new QVBoxLayout;
-    buttons->addSpacing(6);
-    buttons->addWidget(sendbutton);
-    buttons->addWidget(targetclose);
-
-    auto *row = new QHBoxLayout;
-    row->addWidget(targetgroup);
-    row->addLayout(buttons);
-
-    warninglabel = new QLabel(tr("Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das "
-                                 "Zielgerät nicht schreibgeschützt ist!"));
-    warninglabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    warninglabel->setWordWrap(true);
-    warninglabel->setAlignment(Qt::AlignTop);
-    warninglabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-
-    auto *layout = new QVBoxLayout(&targetdialog);
-    layout->addLayout(row);
-    layout->addSpacing(20);
-    layout->addWidget(warninglabel);
-
-    QWidget::setTabOrder(targetbox, sendbutton);
 }
 
 void velquin::buildaboutdialog()

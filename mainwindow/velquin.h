@@ -2,6 +2,7 @@
 #define VELQUIN_H
 
 #include "lumbra.h"
+#include "senddialog.h"
 
 #include <QDialog>
 #include <QDir>
@@ -68,7 +69,10 @@ private slots:
     void expand();
     void refresh();
     void write();
-    void send();
+    // Puts what the send dialog's target display answered after a send into
+    // that display's entry (send.cpp).
+    void displayread(int target, const QByteArray &bytes);
+    void openbackup();
     void customize();
     void enablecustom();
     void custindex(const QModelIndex &index);
@@ -92,7 +96,6 @@ private:
     void buildmenus();
     void buildtoolbar();
     void buildstatusbar();
-    void buildtargetdialog();
     void buildaboutdialog();
     // Languages (languages.cpp): the menu of the translation files, switching
     // the translators, and re-setting every text with the decoders rebuilt.
@@ -116,12 +119,8 @@ private:
 
     QComboBox *sourcebox = nullptr;
     QGroupBox *monitorgroup = nullptr;
-    QGroupBox *targetgroup = nullptr;
     QGroupBox *optionsgroup = nullptr;
     QGroupBox *rawgroup = nullptr;
-    QComboBox *targetbox = nullptr;
-    QPushButton *sendbutton = nullptr;
-    QPushButton *targetclose = nullptr;
     QPushButton *aboutclose = nullptr;
     QPushButton *adjustbutton = nullptr;
     QCheckBox *removeextension = nullptr;
@@ -138,9 +137,10 @@ private:
     QList<QAction *> languageactions;
     QList<QTranslator *> apptranslators;
     QList<QTranslator *> qttranslators;
-    QDialog targetdialog;
+    senddialog targetdialog;
     QDialog aboutdialog;
     QAction *openaction = nullptr;
+    QAction *backupaction = nullptr;
     QAction *saveaction = nullptr;
     QAction *pasteaction = nullptr;
     QAction *copyaction = nullptr;
@@ -160,7 +160,6 @@ private:
     QTableView *rawview = nullptr;
     QLabel *edidlabel = nullptr;
     QLabel *extensionlabel = nullptr;
-    QLabel *warninglabel = nullptr;
     QString currentlanguage;
     QString languagedir;
     QDir lastdir;

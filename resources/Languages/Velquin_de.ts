@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>backupfile</name>
+    <message>
+        <source>Ordner %1 kann nicht angelegt werden</source>
+        <translation>Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>zu viele Sicherungen in einer Sekunde</source>
+        <translation>zu viele Sicherungen in einer Sekunde</translation>
+    </message>
+</context>
+<context>
     <name>edid</name>
     <message>
         <source>    Additional Standard Timings</source>
@@ -871,6 +886,77 @@
     </message>
 </context>
 <context>
+    <name>senddialog</name>
+    <message>
+        <source>EDID senden</source>
+        <translation>EDID senden</translation>
+    </message>
+    <message>
+        <source>Quelle: %1</source>
+        <translation>Quelle: %1</translation>
+    </message>
+    <message>
+        <source>Ziel-Hardware</source>
+        <translation>Ziel-Hardware</translation>
+    </message>
+    <message>
+        <source>&amp;Senden</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das Zielgerät nicht schreibgeschützt ist!</source>
+        <translation>Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das Zielgerät nicht schreibgeschützt ist!</translation>
+    </message>
+    <message>
+        <source>Nichts gesendet: %1 bleibt unverändert.</source>
+        <translation>Nichts gesendet: %1 bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Das Schreiben von %1 war erfolgreich.</source>
+        <translation>Das Schreiben von %1 war erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Das Schreiben von %1 war nicht erfolgreich. Eventuell ist die Ziel-Hardware schreibgeschützt.</source>
+        <translation>Das Schreiben von %1 war nicht erfolgreich. Eventuell ist die Ziel-Hardware schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Der IC von %1 ist schreibgeschützt.</source>
+        <translation>Der IC von %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>I2C Schreibfehler bei Adresse 0x%1.</source>
+        <translation>I2C Schreibfehler bei Adresse 0x%1.</translation>
+    </message>
+    <message>
+        <source>I2C Schreibfehler bei Speicherstelle 0x%1 (Byte %2).</source>
+        <translation>I2C Schreibfehler bei Speicherstelle 0x%1 (Byte %2).</translation>
+    </message>
+    <message>
+        <source>Das Beschreiben von %1 konnte nicht durchgeführt werden.</source>
+        <translation>Das Beschreiben von %1 konnte nicht durchgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID. Von der vorherigen EDID gibt es keine Sicherung.</source>
+        <translation>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID. Von der vorherigen EDID gibt es keine Sicherung.</translation>
+    </message>
+    <message>
+        <source>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID. Die vorherige EDID liegt in %2.</source>
+        <translation>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID. Die vorherige EDID liegt in %2.</translation>
+    </message>
+    <message>
+        <source>Die aktuelle EDID von %1 konnte nicht gesichert werden (%2). Trotzdem senden?</source>
+        <translation>Die aktuelle EDID von %1 konnte nicht gesichert werden (%2). Trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>Anzeige %1 enthält nicht mehr die EDID aus der Liste (andere Anzeige angeschlossen?). Trotzdem senden?</source>
+        <translation>Anzeige %1 enthält nicht mehr die EDID aus der Liste (andere Anzeige angeschlossen?). Trotzdem senden?</translation>
+    </message>
+</context>
+<context>
     <name>velquin</name>
     <message>
         <source>Öffne existierende EDID Information</source>
@@ -1057,18 +1143,6 @@
         <translation>Bereinigt und aktualisiert die Monitorliste</translation>
     </message>
     <message>
-        <source>Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das Zielgerät nicht schreibgeschützt ist!</source>
-        <translation>Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das Zielgerät nicht schreibgeschützt ist!</translation>
-    </message>
-    <message>
-        <source>Ziel-Hardware</source>
-        <translation>Ziel-Hardware</translation>
-    </message>
-    <message>
-        <source>&amp;Senden</source>
-        <translation>&amp;Senden</translation>
-    </message>
-    <message>
         <source>S&amp;chließen</source>
         <translation>S&amp;chließen</translation>
     </message>
@@ -1153,26 +1227,6 @@
         <translation>EDID Information wurde geändert.</translation>
     </message>
     <message>
-        <source>Das Schreiben von %1 war erfolgreich.</source>
-        <translation>Das Schreiben von %1 war erfolgreich.</translation>
-    </message>
-    <message>
-        <source>Das Schreiben von %1 war nicht erfolgreich. Eventuell ist die Ziel-Hardware schreibgeschützt.</source>
-        <translation>Das Schreiben von %1 war nicht erfolgreich. Eventuell ist die Ziel-Hardware schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>Der IC von %1 ist schreibgeschützt.</source>
-        <translation>Der IC von %1 ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>I2C Schreibfehler bei Adresse 0x%1.</source>
-        <translation>I2C Schreibfehler bei Adresse 0x%1.</translation>
-    </message>
-    <message>
-        <source>Das Beschreiben von %1 konnte nicht durchgeführt werden.</source>
-        <translation>Das Beschreiben von %1 konnte nicht durchgeführt werden.</translation>
-    </message>
-    <message>
         <source>Die Zwischenablage enthält keine lesbare EDID Information.</source>
         <translation>Die Zwischenablage enthält keine lesbare EDID Information.</translation>
     </message>
@@ -1223,6 +1277,22 @@
     <message>
         <source>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</source>
         <translation>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Sicherungen %1 kann nicht angelegt werden.</source>
+        <translation>Der Ordner der Sicherungen %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Öffne eine Sicherung der EDID einer Anzeige</source>
+        <translation>Öffne eine Sicherung der EDID einer Anzeige</translation>
+    </message>
+    <message>
+        <source>Sicherungen…</source>
+        <translation>Sicherungen…</translation>
+    </message>
+    <message>
+        <source>Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde</source>
+        <translation>Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>backupfile</name>
+    <message>
+        <source>Ordner %1 kann nicht angelegt werden</source>
+        <translation>folder %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>zu viele Sicherungen in einer Sekunde</source>
+        <translation>too many backups in one second</translation>
+    </message>
+</context>
+<context>
     <name>edid</name>
     <message>
         <source>    Additional Standard Timings</source>
@@ -871,6 +886,77 @@
     </message>
 </context>
 <context>
+    <name>senddialog</name>
+    <message>
+        <source>EDID senden</source>
+        <translation>Send EDID</translation>
+    </message>
+    <message>
+        <source>Quelle: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>Ziel-Hardware</source>
+        <translation>Target hardware</translation>
+    </message>
+    <message>
+        <source>&amp;Senden</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das Zielgerät nicht schreibgeschützt ist!</source>
+        <translation>Before you send the EDID information, please make sure that the target device is not write-protected!</translation>
+    </message>
+    <message>
+        <source>Nichts gesendet: %1 bleibt unverändert.</source>
+        <translation>Nothing sent: %1 stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Das Schreiben von %1 war erfolgreich.</source>
+        <translation>Writing to %1 was successful.</translation>
+    </message>
+    <message>
+        <source>Das Schreiben von %1 war nicht erfolgreich. Eventuell ist die Ziel-Hardware schreibgeschützt.</source>
+        <translation>Writing to %1 was not successful. The target hardware may be write-protected.</translation>
+    </message>
+    <message>
+        <source>Der IC von %1 ist schreibgeschützt.</source>
+        <translation>The IC of %1 is write-protected.</translation>
+    </message>
+    <message>
+        <source>I2C Schreibfehler bei Adresse 0x%1.</source>
+        <translation>I2C write error at address 0x%1.</translation>
+    </message>
+    <message>
+        <source>I2C Schreibfehler bei Speicherstelle 0x%1 (Byte %2).</source>
+        <translation>I2C write error at memory location 0x%1 (byte %2).</translation>
+    </message>
+    <message>
+        <source>Das Beschreiben von %1 konnte nicht durchgeführt werden.</source>
+        <translation>Writing to %1 could not be carried out.</translation>
+    </message>
+    <message>
+        <source>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID. Von der vorherigen EDID gibt es keine Sicherung.</source>
+        <translation>The first %1 bytes have already been written: the display now holds an incomplete EDID. There is no backup of the previous EDID.</translation>
+    </message>
+    <message>
+        <source>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID. Die vorherige EDID liegt in %2.</source>
+        <translation>The first %1 bytes have already been written: the display now holds an incomplete EDID. The previous EDID is in %2.</translation>
+    </message>
+    <message>
+        <source>Die aktuelle EDID von %1 konnte nicht gesichert werden (%2). Trotzdem senden?</source>
+        <translation>The current EDID of %1 could not be backed up (%2). Send anyway?</translation>
+    </message>
+    <message>
+        <source>Anzeige %1 enthält nicht mehr die EDID aus der Liste (andere Anzeige angeschlossen?). Trotzdem senden?</source>
+        <translation>Display %1 no longer holds the EDID from the list (another display connected?). Send anyway?</translation>
+    </message>
+</context>
+<context>
     <name>velquin</name>
     <message>
         <source>Öffne existierende EDID Information</source>
@@ -1057,18 +1143,6 @@
         <translation>Clears and refreshes the monitor list</translation>
     </message>
     <message>
-        <source>Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das Zielgerät nicht schreibgeschützt ist!</source>
-        <translation>Before you send the EDID information, please make sure that the target device is not write-protected!</translation>
-    </message>
-    <message>
-        <source>Ziel-Hardware</source>
-        <translation>Target hardware</translation>
-    </message>
-    <message>
-        <source>&amp;Senden</source>
-        <translation>&amp;Send</translation>
-    </message>
-    <message>
         <source>S&amp;chließen</source>
         <translation>&amp;Close</translation>
     </message>
@@ -1153,26 +1227,6 @@
         <translation>The EDID information was changed.</translation>
     </message>
     <message>
-        <source>Das Schreiben von %1 war erfolgreich.</source>
-        <translation>Writing to %1 was successful.</translation>
-    </message>
-    <message>
-        <source>Das Schreiben von %1 war nicht erfolgreich. Eventuell ist die Ziel-Hardware schreibgeschützt.</source>
-        <translation>Writing to %1 was not successful. The target hardware may be write-protected.</translation>
-    </message>
-    <message>
-        <source>Der IC von %1 ist schreibgeschützt.</source>
-        <translation>The IC of %1 is write-protected.</translation>
-    </message>
-    <message>
-        <source>I2C Schreibfehler bei Adresse 0x%1.</source>
-        <translation>I2C write error at address 0x%1.</translation>
-    </message>
-    <message>
-        <source>Das Beschreiben von %1 konnte nicht durchgeführt werden.</source>
-        <translation>Writing to %1 could not be carried out.</translation>
-    </message>
-    <message>
         <source>Die Zwischenablage enthält keine lesbare EDID Information.</source>
         <translation>The clipboard holds no readable EDID information.</translation>
     </message>
@@ -1223,6 +1277,22 @@
     <message>
         <source>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</source>
         <translation>Copies the current EDID information to the clipboard as hex text</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Sicherungen %1 kann nicht angelegt werden.</source>
+        <translation>The backups folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Öffne eine Sicherung der EDID einer Anzeige</source>
+        <translation>Open a backup of a display&apos;s EDID</translation>
+    </message>
+    <message>
+        <source>Sicherungen…</source>
+        <translation>Backups…</translation>
+    </message>
+    <message>
+        <source>Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde</source>
+        <translation>Opens a backup taken from a display before sending</translation>
     </message>
 </context>
 </TS>

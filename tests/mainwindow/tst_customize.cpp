@@ -3,14 +3,13 @@
 #include "windowfixture.h"
 #include "windowprobe.h"
 
-#include "customizeentry.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace fixture;
@@ -59,6 +58,13 @@ QStringList linerows(const QStringList &lines)
     return out;
 }
 
+// How long the current status message stays: QStatusBar times it with a child timer.
+int messagetime(const QStatusBar *bar)
+{
+    const auto *timer = bar->findChild<QTimer *>();
+    return timer && timer->isActive() ? timer->interval() : -1;
+}
+
 QStringList tablebytes(const windowprobe &probe)
 {
     QStringList out;
@@ -82,6 +88,7 @@ private slots:
     void customize();
     void markedonce();
     void removedextensionbytes();
+    void noentry();
 
 private:
     boxrecorder box;
@@ -119,11 +126,37 @@ void tst_customize::customize_data()
     QTest::addColumn<bool>("remove");
     QTest::addColumn<bool>("adapt");
     QTest::addColumn<bool>("changes");
-    QTest::newRow("remove extension") << extensionfile << true << false << true;
-    QTest::newRow("adapt for an extender") << extensionfile << false << true << true;
-    QTest::newRow("both") << extensionfile << true << true << true;
-    QTest::newRow("no extension to remove") << analogfile << true << false << false;
-    QTest::newRow("nothing to adapt") << analogfile << false << true << false;
+    QTest::addColumn<QByteArray>("expected"); // the entry's bytes afterwards; empty: as before
+
+    // Byte 126 cleared and added to byte 127; bytes 128 to 255 kept.
+    const QByteArray removed = QByteArray::fromHex(
+        "00ffffffffffff0010ac65404c3333331b150104b54028783a8d85ad4f35b125"
+        "0e5054a54b00714f81008180a940d100d14001010101e26800a0a0402e603020"
+        "360081912100001a000000ff005048354e593137373333334c0a000000fc0044"
+        "454c4c2055333031310a2020000000fd0031561d711c000a202020202020002b"
+        "02031df15090050403020716010611121513141f20230d7f07830f0000023a80"
+        "1871382d40582c450081912100001e011d8018711c1620582c25008191210000"
+        "9e011d007251d01e206e28550081912100001e8c0ad08a20e02d10103e960081"
+        "9121000018000000000000000000000000000000000000000000000000000077");
+    // Interlaced modes, audio and speaker blocks and the flags of byte 131 gone;
+    // the checksums at 127 and 255 set again.
+    const QByteArray adapted = QByteArray::fromHex(
+        "00ffffffffffff0010ac65404c3333331b150104b54028783a8d85ad4f35b125"
+        "0e5054a54b00714f81008180a940d100d14001010101e26800a0a0402e603020"
+        "360081912100001a000000ff005048354e593137373333334c0a000000fc0044"
+        "454c4c2055333031310a2020000000fd0031561d711c000a202020202020012a"
+        "02030f014a90040302011112131f20023a801871382d40582c45008191210000"
+        "1e011d007251d01e206e28550081912100001e8c0ad08a20e02d10103e960081"
+        "9121000018000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000007");
+    // Both: block 0 without the extension flag, block 1 adapted from the old
+    // extension all the same.
+    const QByteArray both = removed.left(128) + adapted.mid(128);
+    QTest::newRow("remove extension") << extensionfile << true << false << true << removed;
+    QTest::newRow("adapt for an extender") << extensionfile << false << true << true << adapted;
+    QTest::newRow("both") << extensionfile << true << true << true << both;
+    QTest::newRow("no extension to remove") << analogfile << true << false << false << QByteArray();
+    QTest::newRow("nothing to adapt") << analogfile << false << true << false << QByteArray();
 }
 
 void tst_customize::customize()
@@ -132,6 +165,7 @@ void tst_customize::customize()
     QFETCH(bool, remove);
     QFETCH(bool, adapt);
     QFETCH(bool, changes);
+    QFETCH(QByteArray, expected);
 
     velquin window(nullptr, {});
     windowprobe probe(window);
@@ -153,18 +187,16 @@ void tst_customize::customize()
     QVERIFY(!probe.extenderfit()->isChecked());
     QVERIFY(!probe.adjustbutton()->isEnabled());
     QCOMPARE(probe.statusbar()->currentMessage(), changes ? changedtext : unchangedtext);
+    QCOMPARE(messagetime(probe.statusbar()), 3000);
     QCOMPARE(probe.sourcebox()->currentIndex(), 1);
     QCOMPARE(probe.sources().at(1)->modified, changes);
     QCOMPARE(probe.sourcebox()->itemText(1), changes ? itembefore + QLatin1Char('*') : itembefore);
     QCOMPARE(probe.sources().at(0)->modified, false);
 
     // The entry holds what "EDID anpassen" makes of its bytes.
-    QByteArray expected = before;
-    {
-        edid decoder(reinterpret_cast<const unsigned char *>(before.constData()), edid::positions);
-        QCOMPARE(customizeentry(decoder, reinterpret_cast<unsigned char *>(expected.data()), remove, adapt), changes);
-    }
-    QCOMPARE(entrybytes(probe, 1), expected);
+    if (expected.isEmpty())
+        expected = before;
+    QCOMPARE(entrybytes(probe, 1).toHex(' '), expected.toHex(' '));
     if (!changes) {
         QCOMPARE(probe.decoders().at(1), olddecoder);
         QCOMPARE(treerows(probe), rowsbefore);
@@ -240,6 +272,23 @@ void tst_customize::removedextensionbytes()
     QCOMPARE(probe.extensionlabel()->toolTip(), QStringLiteral("nicht vorhanden"));
     QCOMPARE(tablebytes(probe).mid(128), QStringList(128, QStringLiteral("00")));
     QVERIFY(!probe.decoders().at(0)->hasextension());
+}
+
+// Without an entry "EDID anpassen" only unticks the boxes.
+void tst_customize::noentry()
+{
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    QCOMPARE(probe.sourcebox()->count(), 0);
+    probe.removeextension()->click();
+    probe.extenderfit()->click();
+    probe.adjustbutton()->click();
+    QVERIFY(!probe.removeextension()->isChecked());
+    QVERIFY(!probe.extenderfit()->isChecked());
+    QVERIFY(!probe.adjustbutton()->isEnabled());
+    QCOMPARE(probe.statusbar()->currentMessage(), QString());
+    QVERIFY(probe.decoders().isEmpty());
+    QVERIFY(box.boxes.isEmpty());
 }
 
 QTEST_MAIN(tst_customize)

@@ -78,6 +78,8 @@ void tst_window::actions_data()
 
     QTest::newRow("open") << "open" << "Öffnen" << "Ctrl+O" << false << true
                           << "Läd den Inhalt einer EDID .bin Datei in das Listenfeld";
+    QTest::newRow("backups") << "backups" << "Sicherungen…" << "" << false << false
+                             << "Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde";
     QTest::newRow("expand") << "expand" << "Liste erweitern" << "F4" << true << true
                             << "Maximiert bzw. minimiert die gesamte Baumstruktur";
     QTest::newRow("save") << "save" << "Speichern" << "Ctrl+S" << false << true
@@ -111,7 +113,8 @@ void tst_window::actions()
                                            {"save", probe.saveaction()},       {"send", probe.sendaction()},
                                            {"refresh", probe.refreshaction()}, {"advanced", probe.advancedaction()},
                                            {"about", probe.aboutaction()},     {"quit", probe.quitaction()},
-                                           {"paste", probe.pasteaction()},     {"copy", probe.copyaction()}};
+                                           {"paste", probe.pasteaction()},     {"copy", probe.copyaction()},
+                                           {"backups", probe.backupaction()}};
     const QAction *action = actions.value(name);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
@@ -129,7 +132,7 @@ void tst_window::menusandtoolbar()
     windowprobe probe(window);
     QCOMPARE(probe.filemenu()->title(), QStringLiteral("&Datei"));
     QCOMPARE(texts(probe.filemenu()->actions()),
-             (QStringList{"Öffnen", "Speichern", "EDID einfügen", "EDID kopieren", "|", "Beenden"}));
+             (QStringList{"Öffnen", "Sicherungen…", "Speichern", "EDID einfügen", "EDID kopieren", "|", "Beenden"}));
     QCOMPARE(probe.optionsmenu()->title(), QStringLiteral("&Optionen"));
     QCOMPARE(texts(probe.optionsmenu()->actions()),
              (QStringList{"Liste erweitern", "Aktualisieren", "EDID senden", "|", "Erweiterte Einstellungen", "|",
@@ -263,7 +266,8 @@ void tst_window::aboutdialog()
 
     QDialog &target = probe.targetdialog();
     QCOMPARE(target.windowTitle(), QStringLiteral("EDID senden"));
-    QCOMPARE(target.size(), QSize(390, 150));
+    // Grown by the source line, the progress bar and the result line.
+    QCOMPARE(target.size(), QSize(390, 300));
 }
 
 void tst_window::closewithmodifiedentry_data()

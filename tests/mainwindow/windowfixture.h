@@ -81,6 +81,41 @@ public:
     }
 };
 
+// Points $XDG_DATA_HOME, and with it the backups that sending makes, at a
+// temporary folder while the object lives.
+class datafolder
+{
+public:
+    QTemporaryDir dir;
+
+    datafolder()
+        : outer(qgetenv("XDG_DATA_HOME")), hadouter(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
+    }
+    ~datafolder()
+    {
+        if (hadouter)
+            qputenv("XDG_DATA_HOME", outer);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    datafolder(const datafolder &) = delete;
+    datafolder &operator=(const datafolder &) = delete;
+
+    QString backups() const { return dir.filePath(QStringLiteral("Velquin/backups")); }
+    // Every entry of the backups folder, hidden ones included, by name.
+    QStringList backupnames() const
+    {
+        return QDir(backups()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                         QDir::Name);
+    }
+
+private:
+    QByteArray outer;
+    bool hadouter;
+};
+
 // Takes the place of every message box: records it and answers with a chosen button.
 struct shownbox
 {

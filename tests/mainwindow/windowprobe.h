@@ -25,11 +25,15 @@ public:
     QMenu *helpmenu() const { return window.helpmenu; }
     QMenu *languagemenu() const { return window.languagemenu; }
     QDialog &aboutdialog() const { return window.aboutdialog; }
-    QDialog &targetdialog() const { return window.targetdialog; }
-    QComboBox *targetbox() const { return window.targetbox; }
-    QPushButton *sendbutton() const { return window.sendbutton; }
-    QPushButton *targetclose() const { return window.targetclose; }
+    senddialog &targetdialog() const { return window.targetdialog; }
+    QComboBox *targetbox() const { return window.targetdialog.targetbox; }
+    QPushButton *sendbutton() const { return window.targetdialog.sendbutton; }
+    QPushButton *targetclose() const { return window.targetdialog.targetclose; }
+    QLabel *sourceline() const { return window.targetdialog.sourceline; }
+    QProgressBar *progressbar() const { return window.targetdialog.progressbar; }
+    QPlainTextEdit *resultline() const { return window.targetdialog.resultline; }
     QAction *openaction() const { return window.openaction; }
+    QAction *backupaction() const { return window.backupaction; }
     QAction *saveaction() const { return window.saveaction; }
     QAction *pasteaction() const { return window.pasteaction; }
     QAction *copyaction() const { return window.copyaction; }
@@ -43,8 +47,8 @@ public:
     QGroupBox *monitorgroup() const { return window.monitorgroup; }
     QGroupBox *rawgroup() const { return window.rawgroup; }
     QGroupBox *optionsgroup() const { return window.optionsgroup; }
-    QGroupBox *targetgroup() const { return window.targetgroup; }
-    QLabel *warninglabel() const { return window.warninglabel; }
+    QGroupBox *targetgroup() const { return window.targetdialog.targetgroup; }
+    QLabel *warninglabel() const { return window.targetdialog.warninglabel; }
     QPushButton *aboutclose() const { return window.aboutclose; }
     QCheckBox *removeextension() const { return window.removeextension; }
     QCheckBox *extenderfit() const { return window.extenderfit; }

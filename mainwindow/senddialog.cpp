@@ -1,0 +1,314 @@
+// Sending: the target dialog, the backup of the target's EDID, the
+// page-by-page write into the chosen display's EDID memory and the
+// verification by reading it back.
+#include "senddialog.h"
+
+#include "backupfile.h"
+#include "checksum.h"
+#include "exception.h"
+#include "imageresources.h"
+#include "pause.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int displaysize = 256;
+constexpr int blocksize = 128;
+constexpr int extensionflag = 126; // byte 126: number of extension blocks
+constexpr int pagesize = 8;        // one 24C02 page per write
+// Longer than any 24C02 write cycle (at most 5 ms): the next page and the
+// read-back never meet a busy EEPROM.
+constexpr int pagepause = 50;
+constexpr int resultlines = 5;
+
+const QColor successcolour(0, 128, 0);
+const QColor failurecolour(192, 0, 0);
+
+// Bytes written: only block 0 when no extension follows.
+int sendlength(const unsigned char *bytes)
+{
+    return bytes[extensionflag] != 0 ? 2 * blocksize : blocksize;
+}
+
+// The library's text for a result code without its markup and final stop,
+// to stand inside a sentence: "I2C Lesefehler".
+QString errorphrase(unsigned code)
+{
+    QString text;
+    exception::errortext(code, text);
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+senddialog::senddialog()
+    : QDialog(nullptr)
+{
+    setFixedSize(390, 300);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    sourceline = new QLabel;
+    sourceline->setTextFormat(Qt::PlainText);
+    // A long file name is cut at the dialog's edge rather than widening it.
+    sourceline->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+    targetgroup = new QGroupBox;
+    targetbox = new QComboBox;
+    targetbox->setFixedWidth(260);
+    auto *grouplayout = new QVBoxLayout(targetgroup);
+    grouplayout->addWidget(targetbox);
+    grouplayout->addStretch();
+
+    sendbutton = new QPushButton;
+    connect(sendbutton, &QPushButton::clicked, this, &senddialog::send);
+    targetclose = new QPushButton;
+    connect(targetclose, &QPushButton::clicked, this, &QDialog::close);
+    auto *buttons = new QVBoxLayout;
+    buttons->addSpacing(6);
+    buttons->addWidget(sendbutton);
+    buttons->addWidget(targetclose);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(targetgroup);
+    row->addLayout(buttons);
+
+    progressbar = new QProgressBar;
+    progressbar->setFormat(QStringLiteral("%v / %m"));
+    progressbar->setRange(0, blocksize / pagesize);
+    progressbar->setValue(0);
+
+    // A text field rather than a label: the backup's path has no blank to
+    // break at, and the user may want to copy it.
+    resultline = new QPlainTextEdit;
+    resultline->setReadOnly(true);
+    resultline->setFrameShape(QFrame::NoFrame);
+    resultline->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    resultline->setFocusPolicy(Qt::ClickFocus);
+    resultline->setFixedHeight(resultline->fontMetrics().lineSpacing() * resultlines
+                               + 2 * int(resultline->document()->documentMargin()));
+    QPalette resultpalette = resultline->palette();
+    resultpalette.setColor(QPalette::Base, resultpalette.color(QPalette::Window));
+    resultline->setPalette(resultpalette);
+
+    warninglabel = new QLabel;
+    warninglabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    warninglabel->setWordWrap(true);
+    warninglabel->setAlignment(Qt::AlignTop);
+    warninglabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(sourceline);
+    layout->addLayout(row);
+    layout->addWidget(progressbar);
+    layout->addWidget(resultline);
+    layout->addWidget(warninglabel);
+
+    QWidget::setTabOrder(targetbox, sendbutton);
+    retranslate();
+}
+
+void senddialog::retranslate()
+{
+    setWindowTitle(tr("EDID senden"));
+    sourceline->setText(tr("Quelle: %1").arg(sourcename));
+    targetgroup->setTitle(tr("Ziel-Hardware"));
+    sendbutton->setText(tr("&Senden"));
+    targetclose->setText(tr("S&chließen"));
+    warninglabel->setText(tr("Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das "
+                             "Zielgerät nicht schreibgeschützt ist!"));
+}
+
+void senddialog::prepare(const QByteArray &bytes, const QString &name, const QList<target> &displays)
+{
+    hassource = bytes.size() == displaysize;
+    std::fill(std::begin(source), std::end(source), 0);
+    if (hassource)
+        std::copy(bytes.cbegin(), bytes.cend(), source);
+    sourcename = name;
+    targets = displays;
+
+    targetbox->clear();
+    const QIcon monitor(imagefile(QStringLiteral("monitor.png")));
+    for (const target &display : std::as_const(targets))
+        targetbox->addItem(monitor, display.name);
+
+    sourceline->setText(tr("Quelle: %1").arg(sourcename));
+    progressbar->setRange(0, sendlength(source) / pagesize);
+    progressbar->setValue(0);
+    resultline->clear();
+}
+
+void senddialog::send()
+{
+    const int index = targetbox->currentIndex();
+    // Without a source or a target there is nothing to send.
+    if (!hassource || index < 0 || index >= targets.size())
+        return;
+    const target display = targets.at(index);
+    const QString targetname = targetbox->itemText(index);
+
+    // The writing blocks the window: show the disabled button before it starts.
+    sendbutton->setEnabled(false);
+
+    // A copy: the entry keeps its own bytes, wrong checksums included.
+    unsigned char buffer[displaysize] = {};
+    std::copy(std::begin(source), std::end(source), buffer);
+    const int length = sendlength(buffer);
+    if (!checksumvalid(1, buffer))
+        buffer[blocksize - 1] = checksum(1, buffer);
+    if (length == 2 * blocksize && !checksumvalid(2, buffer))
+        buffer[2 * blocksize - 1] = checksum(2, buffer);
+
+    progressbar->setRange(0, length / pagesize);
+    progressbar->setValue(0);
+    resultline->clear();
+    repaint();
+
+    QString backuppath;
+    if (!backup(display, index + 1, backuppath)) {
+        showresult(tr("Nichts gesendet: %1 bleibt unverändert.").arg(targetname), outcome::cancelled);
+        sendbutton->setEnabled(true);
+        targetclose->setFocus();
+        return;
+    }
+
+    int offset = 0;
+    lumbra_result result = LUMBRA_OK;
+    unsigned char readback[displaysize] = {};
+    bool readdone = false;
+    lumbra_result readresult = LUMBRA_OK;
+    QString status;
+    int statustime = 3000;
+    QString resulttext;
+    outcome kind = outcome::failure;
+    try {
+        for (offset = 0; offset < length; offset += pagesize) {
+            unsigned char page[1 + pagesize];
+            page[0] = static_cast<unsigned char>(offset);
+            std::copy(buffer + offset, buffer + offset + pagesize, page + 1);
+            result = WriteI2CBuf(display.handle, LUMBRA_EDID_ADDRESS, page, sizeof page, 0);
+            pause(pagepause);
+            if (result != LUMBRA_OK)
+                throw exception(result);
+            progressbar->setValue(offset / pagesize + 1);
+            progressbar->repaint();
+        }
+
+        readresult = ReadEDID256(display.handle, readback);
+        readdone = true;
+        // A read-back that failed holds no bytes of the display: it never
+        // counts as a match, whatever its zeros happen to equal.
+        if (readresult == LUMBRA_OK && std::equal(buffer, buffer + length, readback)) {
+            status = tr("Das Schreiben von %1 war erfolgreich.").arg(targetname);
+            kind = outcome::success;
+        } else {
+            status = tr("Das Schreiben von %1 war nicht erfolgreich. Eventuell ist die Ziel-Hardware "
+                        "schreibgeschützt.")
+                         .arg(targetname);
+            statustime = 6000;
+        }
+        resulttext = status;
+    } catch (exception &) {
+        // The code box has been shown; the pages before this one stay written.
+        if (result == LUMBRA_I2C_WRITE_ERROR && offset == 0) {
+            status = tr("Der IC von %1 ist schreibgeschützt.").arg(targetname);
+            resulttext = status;
+        } else if (result == LUMBRA_I2C_WRITE_ERROR) {
+            status = tr("I2C Schreibfehler bei Adresse 0x%1.").arg(offset, 0, 16);
+            // An "Adresse" in the status bar is easily read as the chip's I2C
+            // address; here the place in the EEPROM is named as such.
+            resulttext = tr("I2C Schreibfehler bei Speicherstelle 0x%1 (Byte %2).")
+                             .arg(QString::number(offset, 16), QString::number(offset));
+        } else {
+            status = tr("Das Beschreiben von %1 konnte nicht durchgeführt werden.").arg(targetname);
+            resulttext = status;
+        }
+        if (offset > 0) {
+            const QString partial =
+                backuppath.isEmpty()
+                    ? tr("Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine "
+                         "unvollständige EDID. Von der vorherigen EDID gibt es keine Sicherung.")
+                          .arg(offset)
+                    : tr("Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine "
+                         "unvollständige EDID. Die vorherige EDID liegt in %2.")
+                          .arg(QString::number(offset), backuppath);
+            resulttext += QLatin1Char(' ') + partial;
+        }
+    }
+    emit statusmessage(status, statustime);
+    showresult(resulttext, kind);
+
+    // offset counts the bytes that reached the display. Once one page has,
+    // its list entry shows what the display holds now, not what it held.
+    if (offset > 0) {
+        if (!readdone)
+            readresult = ReadEDID256(display.handle, readback);
+        if (readresult == LUMBRA_OK) {
+            const QByteArray now(reinterpret_cast<const char *>(readback), displaysize);
+            targets[index].listed = now;
+            emit displayread(index, now);
+        }
+    }
+
+    sendbutton->setEnabled(true);
+    targetclose->setFocus();
+}
+
+bool senddialog::backup(const target &display, int number, QString &backuppath)
+{
+    const QString unsaved =
+        tr("Die aktuelle EDID von %1 konnte nicht gesichert werden (%2). Trotzdem senden?");
+    unsigned char current[displaysize] = {};
+    const lumbra_result read = ReadEDID256(display.handle, current);
+    if (read != LUMBRA_OK)
+        return ask(unsaved.arg(display.name.toHtmlEscaped(), errorphrase(read).toHtmlEscaped()));
+
+    // Another monitor on the connector, or an EEPROM changed since the list
+    // was read: the user chose the display by what the list showed.
+    if (QByteArray(reinterpret_cast<const char *>(current), displaysize) != display.listed
+        && !ask(tr("Anzeige %1 enthält nicht mehr die EDID aus der Liste (andere Anzeige angeschlossen?). "
+                   "Trotzdem senden?")
+                    .arg(number)))
+        return false;
+
+    QString error;
+    backuppath = backupfile::save(backupfile::folder(), QDateTime::currentDateTime(), display.name, current, error);
+    if (backuppath.isEmpty())
+        return ask(unsaved.arg(display.name.toHtmlEscaped(), error.toHtmlEscaped()));
+    return true;
+}
+
+bool senddialog::ask(const QString &question)
+{
+    const exception box(question, QString(), 3, this);
+    return box.answer() == QMessageBox::Yes;
+}
+
+void senddialog::showresult(const QString &text, outcome kind)
+{
+    QPalette palette = resultline->palette();
+    if (kind == outcome::success)
+        palette.setColor(QPalette::Text, successcolour);
+    else if (kind == outcome::failure)
+        palette.setColor(QPalette::Text, failurecolour);
+    else
+        palette.setColor(QPalette::Text, this->palette().color(QPalette::WindowText));
+    resultline->setPalette(palette);
+    resultline->setPlainText(text);
+}
