@@ -94,11 +94,18 @@ private:
     void buildstatusbar();
     void buildtargetdialog();
     void buildaboutdialog();
+    // The about box's rich text in the language of the moment.
+    static QString abouttext();
     // Languages (languages.cpp): the menu of the translation files, switching
     // the translators, and re-setting every text with the decoders rebuilt.
     void buildlanguagemenu();
     void loadlanguage(const QString &code);
     void retranslate();
+    // Builds every decoder again from its entry's bytes (the report lines are
+    // made in the language and mode of that moment) and shows the current
+    // entry again where the user left it (redecode.cpp).
+    void redecode();
+    QString sourcetext(int index) const;
     // config.ini in the user's configuration folder (settings.cpp).
     void readsettings();
     void writesettings();
@@ -161,6 +168,7 @@ private:
     QLabel *edidlabel = nullptr;
     QLabel *extensionlabel = nullptr;
     QLabel *warninglabel = nullptr;
+    QLabel *aboutlabel = nullptr;
     QString currentlanguage;
     QString languagedir;
     QDir lastdir;

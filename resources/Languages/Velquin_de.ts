@@ -1224,5 +1224,17 @@
         <source>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</source>
         <translation>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</translation>
     </message>
+    <message>
+        <source>Anzeige %1</source>
+        <translation>Anzeige %1</translation>
+    </message>
+    <message>
+        <source>Freie Software, ohne jede Gewährleistung.</source>
+        <translation>Freie Software, ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>EDID-Werkzeug für Linux</source>
+        <translation>EDID-Werkzeug für Linux</translation>
+    </message>
 </context>
 </TS>

@@ -1224,5 +1224,17 @@
         <source>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</source>
         <translation>Copies the current EDID information to the clipboard as hex text</translation>
     </message>
+    <message>
+        <source>Anzeige %1</source>
+        <translation>Display %1</translation>
+    </message>
+    <message>
+        <source>Freie Software, ohne jede Gewährleistung.</source>
+        <translation>Free software, without any warranty.</translation>
+    </message>
+    <message>
+        <source>EDID-Werkzeug für Linux</source>
+        <translation>EDID tool for Linux</translation>
+    </message>
 </context>
 </TS>

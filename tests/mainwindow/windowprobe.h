@@ -46,6 +46,7 @@ public:
     QGroupBox *targetgroup() const { return window.targetgroup; }
     QLabel *warninglabel() const { return window.warninglabel; }
     QPushButton *aboutclose() const { return window.aboutclose; }
+    QLabel *aboutlabel() const { return window.aboutlabel; }
     QCheckBox *removeextension() const { return window.removeextension; }
     QCheckBox *extenderfit() const { return window.extenderfit; }
     const QList<sourceentry *> &sources() const { return window.sources; }
