@@ -107,13 +107,13 @@ private:
 
 } // namespace
 
-exception::exception(unsigned code)
+exception::exception(unsigned code, const QString &info, QWidget *window)
     : QWidget(nullptr, Qt::WindowFlags())
 {
     QString text;
     errortext(code, text);
 
-    placedbox box(nullptr);
+    placedbox box(window);
     if (code > highestwarning) {
         box.setIcon(QMessageBox::Critical);
         box.setWindowTitle(tr("Velquin Writer: Fehler"));
@@ -122,6 +122,7 @@ exception::exception(unsigned code)
         box.setWindowTitle(tr("Velquin Writer: Warnung"));
     }
     box.setText(text);
+    box.setInformativeText(info);
     widen(box, 250);
     box.setFixedWidth(800);
     runbox(box);

@@ -12,9 +12,11 @@ class exception : public QWidget
     Q_OBJECT
 
 public:
-    // The code box for a result of the display-access library; centred over
-    // the splash during start-up, over the screen otherwise.
-    explicit exception(unsigned code);
+    // The code box for a result of the display-access library, with what it
+    // concerns (a display's name) as its informative text; centred as the
+    // text box when given the window, otherwise over the splash during
+    // start-up and over the screen after it.
+    explicit exception(unsigned code, const QString &info = QString(), QWidget *window = nullptr);
     // The text box: kind 1 warning, 2 error, any other value a Yes/No question,
     // centred over window (the main window; a velquin* converts implicitly)
     // once it is on screen, before that as the code box.

@@ -15,16 +15,26 @@
 #      simulated displays (offscreen): CPU time, which leaves out the
 #      splash pauses, and peak memory (RSS) of a start that is stopped
 #      after 5 s. The switch between sources is bench/switch.sh's.
-# Runs are pinned to one core and interleaved, ROUNDS of each (default 5);
-# medians of CPU time (user + sys) and wall time are printed.
+# Runs are pinned to one core and interleaved, ROUNDS of each (default 5),
+# the order of the programs turning from round to round; medians of CPU time
+# (user + sys) and wall time are printed. The per-file row times the
+# processes themselves: bench/spawnrun.c starts each with posix_spawn, so no
+# shell's fork is in the figures.
 #
-# Usage: bench/compare.sh REF [ROUNDS] [FILES]
+# Usage: bench/compare.sh [-o DIR] REF [ROUNDS] [FILES]
 #   REF    a commit, e.g. 3c7e688; it is built in a temporary worktree
-#          (build-ref-REF/ beside build-bench/ keeps its build for the next run)
-# The current tree is built in build-bench/ (Release, without tests).
+#   DIR    where the builds go (default /tmp/velquin-bench): this tree in
+#          DIR/build-bench (Release, without tests), REF in DIR/build-ref-REF,
+#          kept for the next run; never into the checkout
 set -euo pipefail
+out=${TMPDIR:-/tmp}/velquin-bench
+if [ "${1:-}" = -o ]; then
+  [ $# -ge 2 ] || { echo "-o needs a folder" >&2; exit 2; }
+  out=$2
+  shift 2
+fi
 if [ $# -lt 1 ]; then
-  sed -n '2,22p' "$0" >&2
+  sed -n '2,28p' "$0" >&2
   exit 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +42,8 @@ ref=$(git -C "$root" rev-parse --short "$1^{commit}")
 rounds=${2:-5}
 files=${3:-1000}
 shared=$(cd "$root/../shared" && pwd)
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -49,8 +61,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-new=$root/build-bench
-old=$root/build-ref-$ref
+new=$out/build-bench
+old=$out/build-ref-$ref
 build "$root" "$new"
 if [ ! -x "$old/edidreport" ]; then
   rm -rf "$old"
@@ -103,9 +115,15 @@ perrecord=$(awk -v n="$records" 'BEGIN { print 1000000 / n }')
 for mode in lines text; do
   args=(--packed "$packed")
   [ "$mode" = lines ] && args=(--lines --packed "$packed")
-  for _ in $(seq "$rounds"); do
-    measure "$old/edidreport" "${args[@]}" >> "$work/ref-$mode"
-    measure "$new/edidreport" "${args[@]}" >> "$work/new-$mode"
+  for round in $(seq "$rounds"); do
+    # Each build goes first in every other round.
+    if ((round % 2)); then
+      measure "$old/edidreport" "${args[@]}" >> "$work/ref-$mode"
+      measure "$new/edidreport" "${args[@]}" >> "$work/new-$mode"
+    else
+      measure "$new/edidreport" "${args[@]}" >> "$work/new-$mode"
+      measure "$old/edidreport" "${args[@]}" >> "$work/ref-$mode"
+    fi
   done
   report "$mode: edidreport over the set (µs per EDID)" "$perrecord" "µs" "ref-$mode" "new-$mode"
 done
@@ -118,27 +136,26 @@ if [ ${#corpus[@]} -eq 0 ]; then
 fi
 list=$work/files
 for i in $(seq 0 $((files - 1))); do printf '%s\n' "${corpus[i % ${#corpus[@]}]}"; done > "$list"
-perfile() { # PROGRAM [ARGS]
-  local program=("$@")
-  while IFS= read -r f; do "${program[@]}" "$f" >/dev/null 2>&1 || true; done < "$list"
-}
-export -f perfile
-export list
+spawnrun=$out/spawnrun
+cc -O2 -Wall -Wextra -o "$spawnrun" "$root/bench/spawnrun.c"
 tools=(ref new)
 command -v edid-decode >/dev/null && tools+=(edid-decode)
-for _ in $(seq "$rounds"); do
-  for t in "${tools[@]}"; do
+# An empty process (/bin/true): what starting any program costs here.
+tools+=(empty)
+for round in $(seq "$rounds"); do
+  # The order turns each round, so no program always meets a warm or a cold machine.
+  count=${#tools[@]}
+  for ((k = 0; k < count; k++)); do
+    t=${tools[(k + round) % count]}
     case $t in
-      ref) measure bash -c 'perfile "$0/edidreport"' "$old" ;;
-      new) measure bash -c 'perfile "$0/edidreport"' "$new" ;;
-      edid-decode) measure bash -c 'perfile edid-decode' ;;
+      ref) "${pin[@]}" "$spawnrun" "$list" "$old/edidreport" ;;
+      new) "${pin[@]}" "$spawnrun" "$list" "$new/edidreport" ;;
+      edid-decode) "${pin[@]}" "$spawnrun" "$list" edid-decode ;;
+      empty) "${pin[@]}" "$spawnrun" "$list" /bin/true ;;
     esac >> "$work/proc-$t"
   done
 done
-# An empty process (/bin/true) in the same loop: what starting any program costs here.
-for _ in $(seq "$rounds"); do measure bash -c 'perfile /bin/true' >> "$work/proc-empty"; done
-tools+=(empty)
-report "one process per file, $files files (ms per process, the shell's loop included)" \
+report "one process per file, $files files (ms per process, started by posix_spawn)" \
   "$(awk -v n="$files" 'BEGIN { print 1000 / n }')" "ms" "${tools[@]/#/proc-}"
 if [ -s "$work/proc-edid-decode" ]; then
   awk -v n="$(awk '{ print $1 }' "$work/proc-new" | median)" -v d="$(awk '{ print $1 }' "$work/proc-edid-decode" | median)" \

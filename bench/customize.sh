@@ -5,10 +5,11 @@
 # ROUNDS times each (default 7); the medians of their CPU times (user + sys)
 # and of their wall times are printed with the ratio adjusted / plain, which
 # should stay at or below 1.5.
-# Usage: bench/customize.sh [BUILD_DIR] [ROUNDS]   (default: build-bench, a Release build)
+# Usage: bench/customize.sh [BUILD_DIR] [ROUNDS]   (default: /tmp/velquin-bench/build-bench, a
+# Release build, the one bench/compare.sh makes)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build-bench}
+build=${1:-${TMPDIR:-/tmp}/velquin-bench/build-bench}
 rounds=${2:-7}
 shared=$(cd "$root/../shared" && pwd)
 

@@ -2,10 +2,11 @@
 # Times the decoder over the whole packed linuxhw data set on one core:
 # `edidreport --lines --packed` and `edidreport --packed` (text report), output
 # to /dev/null, and prints EDIDs per second; then runs the micro-benchmarks.
-# Usage: bench/decode.sh [BUILD_DIR]   (default: build-bench, a Release build)
+# Usage: bench/decode.sh [BUILD_DIR]   (default: /tmp/velquin-bench/build-bench, a Release build,
+# the one bench/compare.sh makes)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build-bench}
+build=${1:-${TMPDIR:-/tmp}/velquin-bench/build-bench}
 shared=$(cd "$root/../shared" && pwd)
 
 if [ ! -f "$build/CMakeCache.txt" ]; then

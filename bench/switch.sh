@@ -4,7 +4,9 @@
 # on the offscreen platform - for this tree and for an earlier commit, side by
 # side, and prints both medians (ms per switch) and their ratio.
 #
-# Usage: bench/switch.sh REF [switchbench options...]
+# Usage: bench/switch.sh [-o DIR] REF [switchbench options...]
+#   DIR      where this tree's build goes (default /tmp/velquin-bench), as
+#            DIR/build-switchbench, kept for the next run; never the checkout
 #   REF      the commit to compare with, e.g. 3c7e688
 #   options  passed to both programs, e.g. --expanded or --advanced (the
 #            "Liste erweitern" and "Erweiterte Einstellungen" settings)
@@ -18,16 +20,24 @@
 # their shortcuts), so the same source builds in REF too: REF is checked out
 # into a temporary git worktree, this tree's switchbench.cpp is copied into it
 # and its bench/CMakeLists.txt gets the target when it lacks it. Both builds
-# are RelWithDebInfo without the tests, through ccache; this tree's lives in
-# build-switchbench/, REF's is removed with its worktree at the end. The runs
+# are RelWithDebInfo without the tests, through ccache when it is installed;
+# this tree's lives in DIR, REF's is removed with its worktree at the end. The runs
 # alternate between the builds, each pinned to CPU 1, with the user's
 # settings out of reach (the defaults apply unless options say otherwise).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+out=${TMPDIR:-/tmp}/velquin-bench
+if [ "${1:-}" = -o ]; then
+  [ $# -ge 2 ] || { echo "-o needs a folder" >&2; exit 2; }
+  out=$2
+  shift 2
+fi
 if [ $# -lt 1 ]; then
-  sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 fi
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
 ref=$1; shift
 runs=${RUNS:-7}
 switches=${SWITCHES:-200}
@@ -41,10 +51,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 build() { # SOURCE BUILD
   local log=$work/build.log
   CCACHE_BASEDIR=$1 cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUIN_BUILD_TESTS=OFF \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+    "${launcher[@]}" >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
   CCACHE_BASEDIR=$1 cmake --build "$2" -j2 --target switchbench >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 }
 
@@ -54,7 +66,7 @@ cp "$root/bench/switchbench.cpp" "$work/tree/bench/"
 if ! grep -q switchbench "$work/tree/bench/CMakeLists.txt"; then
   sed -n '/^# The source switch of the main window/,$p' "$root/bench/CMakeLists.txt" >>"$work/tree/bench/CMakeLists.txt"
 fi
-build "$root" "$root/build-switchbench"
+build "$root" "$out/build-switchbench"
 build "$work/tree" "$work/build"
 
 files=("$root"/tests/fixtures/real/*.bin "$root"/tests/fixtures/peers/*.bin)
@@ -71,11 +83,11 @@ reference=()
 for ((i = 1; i <= runs; i++)); do
   # Alternate which build goes first, so neither always meets a warm or a cold machine.
   if ((i % 2)); then
-    current+=("$(measure "$root/build-switchbench/switchbench" "$@")")
+    current+=("$(measure "$out/build-switchbench/switchbench" "$@")")
     reference+=("$(measure "$work/build/switchbench" "$@")")
   else
     reference+=("$(measure "$work/build/switchbench" "$@")")
-    current+=("$(measure "$root/build-switchbench/switchbench" "$@")")
+    current+=("$(measure "$out/build-switchbench/switchbench" "$@")")
   fi
   echo "run $i: this tree ${current[-1]} ms, ${ref} ${reference[-1]} ms" >&2
 done

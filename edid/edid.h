@@ -85,22 +85,18 @@ public:
     QStringList activetexts;
     QStringList featuretexts;
     bool preferredtiming = false;
-    // -- further members of identification and basic parameters go here
 
     // established and standard timings (establishedtimings.cpp, standardtimings.cpp)
     bool interlacedmode = false;
     int stdtimingcount = 0;
     QStringList aspecttexts;
-    // -- further members of the timings go here
 
     // detailed timing descriptors (detailedtimings.cpp)
     int timingcount = 1; // number of the next decoded descriptor
     QList<timingrecord *> basetimings;
     QList<timingrecord *> extensiontimings;
-    // -- further members of the detailed timings go here
 
     // display descriptors and range limits (descriptors.cpp, rangelimits.cpp)
-    // -- members of the descriptors go here
 private:
     // Numbers the additional colour points over all 0xFB descriptors of one walk.
     int colourpointcount = 0;
@@ -121,7 +117,6 @@ public:
     QList<videodescriptor *> videodescriptors;
     QList<audiodescriptor *> audiodescriptors;
     int speakerposition = 0;
-    // -- further members of the extension block go here
 
     // adaptation (adaptextender.cpp): the bytes at data must be those this
     // decoder was built from; each operation changes them in place.
@@ -191,7 +186,6 @@ private:
     void decodetiming(int offset, timinglevel level);
     void decodeextensiontimings(int start);
     void decoderangelimits(int offset);
-    // -- further private helpers of the sections go here
 };
 
 #endif

@@ -3,6 +3,8 @@
 #include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
@@ -120,4 +122,100 @@ void detailtree::changeEvent(QEvent *event)
         measuredcount = 0;
     }
     QTreeView::changeEvent(event);
+}
+
+void detailtree::keyPressEvent(QKeyEvent *event)
+{
+    const QPersistentModelIndex before = currentIndex();
+    QTreeView::keyPressEvent(event);
+    const QModelIndex after = currentIndex();
+    if (after.isValid() && after != before)
+        scrollTo(after);
+}
+
+QList<int> detailtree::pathof(const QModelIndex &entry) const
+{
+    QList<int> path;
+    for (QModelIndex at = entry; at.isValid(); at = at.parent())
+        path.prepend(at.row());
+    return path;
+}
+
+QModelIndex detailtree::indexat(const QList<int> &path, int column) const
+{
+    const QAbstractItemModel *rows = model();
+    if (!rows || path.isEmpty())
+        return QModelIndex();
+    QModelIndex at = rootIndex();
+    for (qsizetype level = 0; level < path.size(); ++level) {
+        const int row = path.at(level);
+        if (row < 0 || row >= rows->rowCount(at))
+            return QModelIndex();
+        at = rows->index(row, level + 1 == path.size() ? column : 0, at);
+    }
+    return at;
+}
+
+detailtree::place detailtree::currentplace() const
+{
+    place where;
+    const QAbstractItemModel *rows = model();
+    if (!rows)
+        return where;
+    std::vector<QModelIndex> pending{rootIndex()};
+    while (!pending.empty()) {
+        const QModelIndex parent = pending.back();
+        pending.pop_back();
+        for (int row = 0; row < rows->rowCount(parent); ++row) {
+            const QModelIndex first = rows->index(row, 0, parent);
+            if (isExpanded(first)) {
+                where.expanded.append(pathof(first));
+                pending.push_back(first);
+            }
+        }
+    }
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        where.current = pathof(current);
+        where.current.append(current.column());
+    }
+    const QModelIndexList chosen = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    if (!chosen.isEmpty()) {
+        where.selected = pathof(chosen.first());
+        where.selected.append(chosen.first().column());
+    }
+    where.vertical = verticalScrollBar()->value();
+    where.horizontal = horizontalScrollBar()->value();
+    return where;
+}
+
+QModelIndex detailtree::restoreplace(const place &where)
+{
+    // Each path ends with the entry's column.
+    const auto entryat = [this](const QList<int> &path) {
+        return path.size() < 2 ? QModelIndex() : indexat(path.first(path.size() - 1), path.last());
+    };
+    collapseAll();
+    for (const QList<int> &path : where.expanded) {
+        const QModelIndex branch = indexat(path, 0);
+        if (branch.isValid())
+            expand(branch);
+    }
+    QModelIndex chosen;
+    if (selectionModel()) {
+        const QModelIndex current = entryat(where.current);
+        if (current.isValid())
+            selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        chosen = entryat(where.selected);
+        if (chosen.isValid())
+            selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+        else
+            selectionModel()->clearSelection();
+    }
+    // The scroll ranges follow the rows only once they are laid out.
+    executeDelayedItemsLayout();
+    updateGeometries();
+    verticalScrollBar()->setValue(where.vertical);
+    horizontalScrollBar()->setValue(where.horizontal);
+    return chosen;
 }

@@ -1,9 +1,7 @@
 #include "velquin.h"
 
 #include "edid.h"
-#include "imageresources.h"
 #include "languagefiles.h"
-#include "sourceentry.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -169,26 +167,7 @@ void velquin::retranslate()
     extenderfit->setStatusTip(tr("Passt die EDID Information an die unterstützten Modi des Extenders an"));
     adjustbutton->setText(tr("EDID anpassen"));
 
-    if (decoders.isEmpty())
-        return;
+    aboutlabel->setText(abouttext());
 
-    // The report lines are made in the decoder's constructor, so the tree
-    // and a saved report change language only with new decoders.
-    qDeleteAll(decoders);
-    decoders.clear();
-    for (const sourceentry *entry : std::as_const(sources))
-        decoders.append(new edid(entry->data));
-
-    // Refilling the list makes its first entry the current one, which shows it.
-    sourcebox->clear();
-    for (qsizetype i = 0; i < sources.size(); ++i) {
-        const sourceentry *entry = sources.at(i);
-        // The entry's own kind decides: a display's name may well hold
-        // ".bin", and a file chosen in the dialog need not.
-        if (entry->isfile)
-            sourcebox->addItem(QIcon(imagefile(QStringLiteral("edid.png"))), tr("Datei : %1").arg(entry->name));
-        else
-            sourcebox->addItem(QIcon(imagefile(QStringLiteral("monitor.png"))),
-                               tr("Anzeige %1 : ").arg(i + 1) + entry->name);
-    }
+    redecode();
 }

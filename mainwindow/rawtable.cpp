@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <algorithm>
+
 rawtable::rawtable(QWidget *parent)
     : QTableView(parent)
 {
@@ -92,4 +94,20 @@ void rawtable::followheight()
     const bool scrolling = height() < grid.height();
     setVerticalScrollBarPolicy(scrolling ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setFixedWidth(grid.width() + (scrolling ? verticalScrollBar()->sizeHint().width() : 0));
+}
+
+void rawtable::showbytes(int offset, int length)
+{
+    const QAbstractItemModel *cells = model();
+    const int columns = cells ? cells->columnCount() : 0;
+    if (length <= 0 || offset < 0 || columns <= 0)
+        return;
+    const int last = std::min((offset + length - 1) / columns, cells->rowCount() - 1);
+    const int first = std::min(offset / columns, last);
+    if (first < 0)
+        return;
+    // The last row first, then the first: a range taller than the table
+    // shows from its start.
+    scrollTo(cells->index(last, 0), QAbstractItemView::EnsureVisible);
+    scrollTo(cells->index(first, 0), QAbstractItemView::EnsureVisible);
 }

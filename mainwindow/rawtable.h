@@ -30,6 +30,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+public slots:
+    // Scrolls a table shorter than the grid so that the bytes offset to
+    // offset + length - 1 show: their first row at least, all of them where
+    // they fit. An empty range leaves the table where it is.
+    void showbytes(int offset, int length);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

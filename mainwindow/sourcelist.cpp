@@ -60,14 +60,15 @@ void velquin::refresh()
     try {
         lumbra_result result = EnumGetFirst(&handles[0]);
         if (result != LUMBRA_OK)
-            throw exception(result);
+            throw exception(result, QString(), this);
         for (;;) {
             // Zeroed first, so a library that fills less than it should
             // never leaves stale bytes behind.
             unsigned char buffer[sourceentry::size] = {};
             result = ReadEDID256(handles[monitorcount], buffer);
+            // The code alone does not say which of several displays failed.
             if (result != LUMBRA_OK)
-                throw exception(result);
+                throw exception(result, tr("Anzeige %1").arg(monitorcount + 1), this);
 
             auto *decoder = new edid(buffer);
             QString name;
@@ -98,12 +99,18 @@ void velquin::refresh()
 
 void velquin::endreading()
 {
-    treemodel->setlines(QStringList(), Qt::EditRole);
-    // The tree no longer shows the current entry: picking it shows it again.
-    shownentry = -1;
-    emit transmitdata(0, 0);
     expandaction->setChecked(false);
     advancedaction->setChecked(false);
+    // The displays read before the failure stay usable: the current one keeps
+    // its tree, now with only its first branch open as the unchecked "Liste
+    // erweitern" has it. Without any, the tree shows nothing.
+    if (decoders.isEmpty()) {
+        treemodel->setlines(QStringList(), Qt::EditRole);
+        shownentry = -1;
+        emit transmitdata(0, 0);
+    } else {
+        expand();
+    }
     statusbar->showMessage(tr("Lesen der EDID Information abgebrochen."), 3000);
 }
 

@@ -7,6 +7,7 @@
 #include "imageresources.h"
 #include "rawmodel.h"
 #include "rawtable.h"
+#include "sourcecombo.h"
 #include "sourceentry.h"
 
 #include <QAction>
@@ -67,7 +68,7 @@ void velquin::buildcentralarea()
     advancedpanel = new QWidget;
     auto *central = new QWidget;
 
-    sourcebox = new QComboBox;
+    sourcebox = new sourcecombo;
     sourcebox->setFixedWidth(260);
     connect(sourcebox, &QComboBox::currentIndexChanged, this, &velquin::combochanged);
     // A pick of the current entry changes no index, yet it must show the entry.
@@ -94,8 +95,12 @@ void velquin::buildcentralarea()
     treeview->setModel(treemodel);
     treeview->setColumnHidden(2, true);
     connect(treeview, &QTreeView::clicked, this, &velquin::custindex);
+    // The keyboard reaches a field as a click does.
+    connect(treeview->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { custindex(current); });
 
     connect(this, &velquin::transmitdata, tablemodel, &rawmodel::lockedData);
+    connect(this, &velquin::transmitdata, table, &rawtable::showbytes);
 
     auto *monitorlayout = new QVBoxLayout(monitorgroup);
     monitorlayout->addWidget(sourcebox);
@@ -204,7 +209,7 @@ void velquin::buildactions()
                        tr("Über Velquin Writer"));
     connect(aboutaction, &QAction::triggered, this, &velquin::about);
 
-    quitaction = make(tr("Beenden"), QString(), QKeySequence(), tr("Beendet die Anwendung"));
+    quitaction = make(tr("Beenden"), QString(), QKeySequence(QStringLiteral("Ctrl+Q")), tr("Beendet die Anwendung"));
     connect(quitaction, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -284,13 +289,8 @@ void velquin::buildaboutdialog()
     logorow->setContentsMargins(0, 0, 0, 0);
     logorow->addWidget(logo);
 
-    auto *text = new QLabel(QStringLiteral(
-        "<b><font color=#7A7A7A><font size=5>Velquin Writer</font></b><br>"
-        "<font color=#7A7A7A><font size=4>Version 3.03<br>"
-        "Freie Software, ohne jede Gewährleistung.</font><br><br><br>"
-        "<font color=#7A7A7A><font size=4><b>Velquin Writer</b><br>"
-        "EDID-Werkzeug für Linux<br>"
-        "Qt 6</font>"));
+    auto *text = new QLabel(abouttext());
+    aboutlabel = text;
     text->setTextFormat(Qt::RichText);
     text->setOpenExternalLinks(true);
     text->setWordWrap(true);
@@ -319,6 +319,19 @@ void velquin::buildaboutdialog()
     aboutdialog.setWindowTitle(tr("Info"));
     aboutdialog.setFixedSize(250, 360);
     aboutdialog.setWindowFlags(aboutdialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+QString velquin::abouttext()
+{
+    // The program's own statements follow the language; its name and version
+    // are the same in every language.
+    return QStringLiteral("<b><font color=#7A7A7A><font size=5>Velquin Writer</font></b><br>"
+                          "<font color=#7A7A7A><font size=4>Version 3.03<br>"
+                          "%1</font><br><br><br>"
+                          "<font color=#7A7A7A><font size=4><b>Velquin Writer</b><br>"
+                          "%2<br>"
+                          "Qt 6</font>")
+        .arg(tr("Freie Software, ohne jede Gewährleistung."), tr("EDID-Werkzeug für Linux"));
 }
 
 void velquin::centerdialog(QWidget *anchor, QWidget *dialog)

@@ -97,11 +97,18 @@ private:
     void buildtoolbar();
     void buildstatusbar();
     void buildaboutdialog();
+    // The about box's rich text in the language of the moment.
+    static QString abouttext();
     // Languages (languages.cpp): the menu of the translation files, switching
     // the translators, and re-setting every text with the decoders rebuilt.
     void buildlanguagemenu();
     void loadlanguage(const QString &code);
     void retranslate();
+    // Builds every decoder again from its entry's bytes (the report lines are
+    // made in the language and mode of that moment) and shows the current
+    // entry again where the user left it (redecode.cpp).
+    void redecode();
+    QString sourcetext(int index) const;
     // config.ini in the user's configuration folder (settings.cpp).
     void readsettings();
     void writesettings();
@@ -160,6 +167,7 @@ private:
     QTableView *rawview = nullptr;
     QLabel *edidlabel = nullptr;
     QLabel *extensionlabel = nullptr;
+    QLabel *aboutlabel = nullptr;
     QString currentlanguage;
     QString languagedir;
     QDir lastdir;

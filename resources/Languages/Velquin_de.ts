@@ -1294,5 +1294,17 @@
         <source>Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde</source>
         <translation>Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde</translation>
     </message>
+    <message>
+        <source>Anzeige %1</source>
+        <translation>Anzeige %1</translation>
+    </message>
+    <message>
+        <source>Freie Software, ohne jede Gewährleistung.</source>
+        <translation>Freie Software, ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>EDID-Werkzeug für Linux</source>
+        <translation>EDID-Werkzeug für Linux</translation>
+    </message>
 </context>
 </TS>

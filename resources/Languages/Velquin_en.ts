@@ -1294,5 +1294,17 @@
         <source>Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde</source>
         <translation>Opens a backup taken from a display before sending</translation>
     </message>
+    <message>
+        <source>Anzeige %1</source>
+        <translation>Display %1</translation>
+    </message>
+    <message>
+        <source>Freie Software, ohne jede Gewährleistung.</source>
+        <translation>Free software, without any warranty.</translation>
+    </message>
+    <message>
+        <source>EDID-Werkzeug für Linux</source>
+        <translation>EDID tool for Linux</translation>
+    </message>
 </context>
 </TS>

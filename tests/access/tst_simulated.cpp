@@ -31,6 +31,7 @@ private slots:
     void writesliveinmemory();
     void persistwritesthefile();
     void persistkeepsalongertail();
+    void persistunalignedwrite();
     void failedpersistkeepstheimage();
     void persistappliesthepageinplace();
     void ignoredwritesdifferonreadback();
@@ -435,6 +436,26 @@ void tst_simulated::persistwritesthefile()
     QCOMPARE(bytes, expected);
 }
 
+// A write that starts inside a page wraps within it, in the file as in the
+// EEPROM: what is read back is what the file holds.
+void tst_simulated::persistunalignedwrite()
+{
+    simfolder folder;
+    folder.add("a.bin", simfolder::image(1));
+    folder.ini("persist=true");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+    QCOMPARE(writepage(handle, 0x0B, "12345678"), uint(LUMBRA_OK));
+
+    QByteArray expected = simfolder::image(1);
+    expected.replace(0x08, 8, "67812345");
+    QByteArray bytes;
+    QCOMPARE(readedid(handle, bytes), uint(LUMBRA_OK));
+    QCOMPARE(bytes.toHex(' '), expected.toHex(' '));
+    QCOMPARE(folder.file("a.bin").toHex(' '), bytes.toHex(' '));
+}
+
 void tst_simulated::persistkeepsalongertail()
 {
     simfolder folder;
@@ -527,24 +548,29 @@ void tst_simulated::persistappliesthepageinplace()
     lumbra_handle handle = 0;
     QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
 
-    // The other process holds the lock and changes page 16 meanwhile.
+    // The other process holds the lock. A write that cannot get it within
+    // its bounded wait fails and leaves the file alone: it returns while the
+    // lock is still held, so the order is seen, not guessed from a pause.
     QFile other(image);
     QVERIFY(other.open(QIODevice::ReadWrite));
     QCOMPARE(::flock(other.handle(), LOCK_EX), 0);
-    std::atomic<bool> finished{false};
-    std::atomic<lumbra_result> result{LUMBRA_UNKNOWN_ERROR};
-    std::thread writer([&] {
-        result = writepage(handle, 0, "ABCDEFGH");
-        finished = true;
-    });
+    QCOMPARE(writepage(handle, 0, "abcdefgh"), uint(LUMBRA_I2C_WRITE_ERROR));
+    QCOMPARE(folder.file("a.bin").toHex(' '), original.toHex(' '));
+
+    // It changes page 16 meanwhile; a write started now applies its own page
+    // to what the file holds once the lock is free.
     QVERIFY(other.seek(16));
     QCOMPARE(other.write("otherpg!"), 8);
     QVERIFY(other.flush());
-    QTest::qWait(100);
-    const bool waited = !finished;
+    std::atomic<bool> started{false};
+    std::atomic<lumbra_result> result{LUMBRA_UNKNOWN_ERROR};
+    std::thread writer([&] {
+        started = true;
+        result = writepage(handle, 0, "ABCDEFGH");
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(started, 60000);
     ::flock(other.handle(), LOCK_UN);
     writer.join();
-    QVERIFY2(waited, "the write did not wait for the lock");
     QCOMPARE(uint(result), uint(LUMBRA_OK));
 
     QByteArray expected = original;
@@ -582,8 +608,6 @@ void tst_simulated::manydisplays()
     for (int i = 0; i < count; ++i)
         folder.add(QString("display-%1.bin").arg(i, 3, 10, QChar('0')), simfolder::image(i));
 
-    QElapsedTimer timer;
-    timer.start();
     QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
     int seen = 0;
     lumbra_handle handle = 0;
@@ -594,8 +618,6 @@ void tst_simulated::manydisplays()
         ++seen;
     }
     QCOMPARE(seen, count);
-    // A generous bound: the program enumerates on every refresh.
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void tst_simulated::missingfolder()

@@ -83,6 +83,14 @@ void tst_languagefiles::loadsexactlythefile()
     QVERIFY(!languagefiles::load(translator, folder.path(), QStringLiteral("Velquin_xx.qm")));
     QVERIFY(translator.isEmpty());
     QVERIFY(translator.translate(context, key).isEmpty());
+
+    // Nor does a folder under the file's name: the toolkit would pass over it
+    // to Velquin.qm.
+    QVERIFY(languagefiles::load(translator, folder.path(), QStringLiteral("Velquin_de.qm")));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Velquin_da.qm")));
+    QVERIFY(!languagefiles::load(translator, folder.path(), QStringLiteral("Velquin_da.qm")));
+    QVERIFY(translator.isEmpty());
+    QVERIFY(translator.translate(context, key).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_languagefiles)

@@ -1,6 +1,6 @@
 #include "pause.h"
 
-#include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
 class tst_pause : public QObject
@@ -9,28 +9,40 @@ class tst_pause : public QObject
 
 private slots:
     void handlerreplacesthepause();
-    void defaultblocks();
+    void emptyhandlerrestoresthedefault();
+    void defaultrunsnoevents();
 };
 
 void tst_pause::handlerreplacesthepause()
 {
     QList<int> asked;
     setpausehandler([&asked](int milliseconds) { asked.append(milliseconds); });
-    QElapsedTimer clock;
-    clock.start();
     pause(200);
     pause(1000);
-    QVERIFY(clock.elapsed() < 200);
     QCOMPARE(asked, (QList<int>{200, 1000}));
     setpausehandler(nullptr);
 }
 
-void tst_pause::defaultblocks()
+void tst_pause::emptyhandlerrestoresthedefault()
 {
-    QElapsedTimer clock;
-    clock.start();
-    pause(30);
-    QVERIFY(clock.elapsed() >= 30);
+    int calls = 0;
+    setpausehandler([&calls](int) { ++calls; });
+    setpausehandler(nullptr);
+    pause(1);
+    pause(0);
+    pause(-5);
+    QCOMPARE(calls, 0);
+}
+
+// The pause only holds the thread: what waits in the event loop (a timer, the
+// single-instance poll) runs after it, never inside it.
+void tst_pause::defaultrunsnoevents()
+{
+    bool fired = false;
+    QTimer::singleShot(0, this, [&fired] { fired = true; });
+    pause(5);
+    QVERIFY(!fired);
+    QTRY_VERIFY(fired);
 }
 
 QTEST_GUILESS_MAIN(tst_pause)

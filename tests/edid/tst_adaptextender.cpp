@@ -176,6 +176,42 @@ void tst_adaptextender::adapt_data()
         put(out, 250, {0x44, 0x01, 0x02, 0x03, 0x10, 0x05});
         QTest::newRow("video format in byte 255") << array(in) << array(out);
     }
+    // Two interlaced timings at 132 and 150: the second lies at 132 once the
+    // first is out, and goes from there.
+    {
+        bytes in = fixture::cea(3, 4);
+        put(in, 132, dtd(5, true));
+        put(in, 150, dtd(6, true));
+        put(in, 168, dtd(7));
+        bytes out = fixture::cea(3, 4);
+        put(out, 132, dtd(7));
+        QTest::newRow("two interlaced timings in a row") << array(in) << array(out);
+    }
+    // Video block (132: formats 16 and 5), audio block (135), then the
+    // timings from 139 on: 8 and 10 interlaced, 9 and 11 not. Format 5 and
+    // the audio block take out 5 bytes, so the timings start at 134 and each
+    // interlaced one is found 5 bytes (and 18 per timing already out) earlier.
+    {
+        bytes in = fixture::cea(3, 11, fixture::with({{131, 0x40}}));
+        put(in, 132, {0x42, 0x10, 0x05, 0x23, 0x09, 0x07, 0x07});
+        put(in, 139, dtd(8, true));
+        put(in, 157, dtd(9));
+        put(in, 175, dtd(10, true));
+        put(in, 193, dtd(11));
+        bytes out = fixture::cea(3, 6);
+        put(out, 132, {0x41, 0x10});
+        put(out, 134, dtd(9));
+        put(out, 152, dtd(11));
+        QTest::newRow("revision 3: interlaced timings behind removed blocks") << array(in) << array(out);
+    }
+    // An audio block that claims more bytes than byte 130 leaves it: taking
+    // out its 11 bytes brings byte 130 down to 0, not below.
+    {
+        bytes in = fixture::cea(3, 5);
+        put(in, 132, {0x2A, 0x09, 0x07, 0x07, 0x09, 0x07, 0x07, 0x09, 0x07, 0x07, 0x00});
+        bytes out = fixture::cea(3, 0);
+        QTest::newRow("revision 3: audio block longer than the collection") << array(in) << array(out);
+    }
 }
 
 void tst_adaptextender::adapt()

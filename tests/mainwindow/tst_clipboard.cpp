@@ -19,6 +19,13 @@ using namespace fixture;
 
 namespace {
 
+// How long the current status message stays: QStatusBar times it with a child timer.
+int messagetime(const QStatusBar *bar)
+{
+    const auto *timer = bar->findChild<QTimer *>();
+    return timer && timer->isActive() ? timer->interval() : -1;
+}
+
 QByteArray sourcefile(const QString &path)
 {
     const QByteArray bytes = readfile(QStringLiteral(VELQUIN_SOURCE_DIR "/") + path);
@@ -129,6 +136,7 @@ void tst_clipboard::pastexrandr()
              (QStringList{"Datei : loaded.bin", "Datei : Zwischenablage 1", "Datei : Zwischenablage 2"}));
     QCOMPARE(probe.sourcebox()->currentIndex(), 1);
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("EDID eingelesen"));
+    QCOMPARE(messagetime(probe.statusbar()), 3000);
     QCOMPARE(entrybytes(probe, 1), padded(sourcefile(dell)));
     QCOMPARE(entrybytes(probe, 2), padded(sourcefile(samsung)));
     for (int i = 1; i <= 2; ++i) {
@@ -182,6 +190,7 @@ void tst_clipboard::pastewithoutedid()
              qPrintable(box.boxes.at(0).text));
     QCOMPARE(box.boxes.at(0).informative, reason);
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Einlesen abgebrochen"));
+    QCOMPARE(messagetime(probe.statusbar()), 3000);
 
     setclipboard(QString::fromUtf8(sourcefile(xrandr)));
     probe.pasteaction()->trigger();
@@ -232,6 +241,7 @@ void tst_clipboard::pastenotes()
     QCOMPARE(entrybytes(probe, entries - 1), last);
     QCOMPARE(probe.sourcebox()->currentIndex(), 0);
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("EDID eingelesen"));
+    QCOMPARE(messagetime(probe.statusbar()), 3000);
     if (notes.isEmpty()) {
         QVERIFY(box.boxes.isEmpty());
         return;

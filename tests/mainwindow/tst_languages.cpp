@@ -19,6 +19,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 
 #include <functional>
@@ -43,12 +46,46 @@ QAction *languageaction(windowprobe &probe, const QString &code)
     qFatal("no language action %s", qPrintable(code));
 }
 
-QStringList itemtexts(const QComboBox *box)
+QStringList itemtexts(const QComboBox *box, int role = Qt::DisplayRole)
 {
     QStringList texts;
     for (int i = 0; i < box->count(); ++i)
-        texts.append(box->itemText(i));
+        texts.append(box->itemData(i, role).toString());
     return texts;
+}
+
+// How long the current status message stays: QStatusBar times it with a child timer.
+int messagetime(const QStatusBar *bar)
+{
+    const auto *timer = bar->findChild<QTimer *>();
+    return timer && timer->isActive() ? timer->interval() : -1;
+}
+
+// The bytes the raw table shows yellow.
+QList<int> litbytes(const QTableView *table)
+{
+    QList<int> lit;
+    const QAbstractItemModel *cells = table->model();
+    for (int n = 0; n < 256; ++n) {
+        if (cells->index(n / 8, n % 8).data(Qt::BackgroundRole).value<QBrush>().color() == QColor(Qt::yellow))
+            lit.append(n);
+    }
+    return lit;
+}
+
+// Every open branch of the tree, by row path.
+QList<QList<int>> openbranches(const QTreeView *tree, const QModelIndex &parent = {}, const QList<int> &path = {})
+{
+    QList<QList<int>> open;
+    const QAbstractItemModel *model = tree->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex entry = model->index(row, 0, parent);
+        if (tree->isExpanded(entry)) {
+            open.append(path + QList<int>{row});
+            open.append(openbranches(tree, entry, path + QList<int>{row}));
+        }
+    }
+    return open;
 }
 
 // The name of the first field below "EDID" as the tree shows it.
@@ -56,6 +93,15 @@ QString firstfield(windowprobe &probe)
 {
     const QAbstractItemModel *model = probe.treeview()->model();
     return model->index(0, 0, model->index(0, 0)).data().toString();
+}
+
+// Which of the two texts the about box holds (both or neither: empty).
+QString abouthas(windowprobe &probe, const QString &german, const QString &english)
+{
+    const QString text = probe.aboutlabel()->text();
+    const bool de = text.contains(german);
+    const bool en = text.contains(english);
+    return de == en ? QString() : de ? german : english;
 }
 
 } // namespace
@@ -69,6 +115,7 @@ private slots:
     void startlanguage_data();
     void startlanguage();
     void switchlanguage();
+    void switchkeepsplace();
     void samelanguage();
     void incompletelanguage();
     void retranslated_data();
@@ -184,8 +231,10 @@ void tst_languages::switchlanguage()
         languageaction(probe, next.code)->trigger();
         QCOMPARE(probe.statusbar()->currentMessage(), next.message);
         QCOMPARE(itemtexts(probe.sourcebox()), next.items);
-        // The list starts again at its first entry, rebuilt in the new language.
-        QCOMPARE(probe.sourcebox()->currentIndex(), 0);
+        QCOMPARE(messagetime(probe.statusbar()), 3000);
+        QCOMPARE(itemtexts(probe.sourcebox(), Qt::ToolTipRole), next.items);
+        // The entry the user was reading stays the current one, shown in the new language.
+        QCOMPARE(probe.sourcebox()->currentIndex(), 2);
         QCOMPARE(firstfield(probe), next.field);
         QCOMPARE(probe.decoders().size(), 3);
         for (int i = 0; i < 3; ++i) {
@@ -198,6 +247,82 @@ void tst_languages::switchlanguage()
         probe.decoders().at(2)->textreport(report);
         QVERIFY2(report.at(1).startsWith(next.reportline), qPrintable(report.at(1)));
     }
+}
+
+void tst_languages::switchkeepsplace()
+{
+    languagefolder folder(QStringLiteral("de_DE"), bothfiles);
+    displayfolder displays;
+    displays.add(QStringLiteral("01.bin"), sample("01-dell-u3011-del4065.bin"));
+    displays.add(QStringLiteral("02.bin"), sample("02-samsung-syncmaster-sam05cd.bin"));
+    displays.add(QStringLiteral("03.bin"), sample("03-dell-1908fp-analog-del4047.bin"));
+    QCOMPARE(displays.use(), lumbra_result(LUMBRA_OK));
+
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+    probe.sourcebox()->setCurrentIndex(1);
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Branches open and closed, a field deep in the second branch chosen,
+    // the tree scrolled down to it.
+    QTreeView *tree = probe.treeview();
+    const QAbstractItemModel *model = tree->model();
+    const QModelIndex top = model->index(0, 0);
+    QList<int> branches;
+    for (int row = 0; row < model->rowCount(top) && branches.size() < 2; ++row) {
+        if (model->hasChildren(model->index(row, 0, top)))
+            branches.append(row);
+    }
+    QCOMPARE(branches.size(), 2);
+    // Everything open but the first branch with rows of its own.
+    tree->expandAll();
+    tree->collapse(model->index(branches.at(0), 0, top));
+    const QModelIndex branch = model->index(branches.at(1), 0, top);
+    // Its last field with bytes of its own.
+    QModelIndex field;
+    for (int row = 0; row < model->rowCount(branch); ++row) {
+        const QModelIndex entry = model->index(row, 1, branch);
+        if (!entry.data().isNull() && entry.siblingAtColumn(2).data().toString().contains(QLatin1Char(',')))
+            field = entry;
+    }
+    QVERIFY(field.isValid());
+    tree->setCurrentIndex(field);
+    emit tree->clicked(field);
+    tree->scrollTo(field, QAbstractItemView::PositionAtTop);
+    const QList<int> lit = litbytes(probe.rawview());
+    QVERIFY(!lit.isEmpty());
+    const QList<QList<int>> open = openbranches(tree);
+    const int scrolled = tree->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    const QString value = field.data().toString();
+
+    languageaction(probe, QStringLiteral("en"))->trigger();
+    QCOMPARE(probe.sourcebox()->currentText().left(10), QStringLiteral("Display 2 "));
+    QCOMPARE(probe.sourcebox()->currentIndex(), 1);
+    QCOMPARE(firstfield(probe), QStringLiteral("Structure Version/Revision"));
+    QCOMPARE(openbranches(tree), open);
+    const QModelIndex current = tree->currentIndex();
+    QCOMPARE(current.row(), field.row());
+    QCOMPARE(current.column(), 1);
+    QCOMPARE(current.parent().row(), branches.at(1));
+    QCOMPARE(tree->selectionModel()->selectedIndexes(), QModelIndexList{current});
+    QCOMPARE(litbytes(probe.rawview()), lit);
+    QCOMPARE(tree->verticalScrollBar()->value(), scrolled);
+    // F12 and Ctrl+S act on the second display.
+    QCOMPARE(probe.decoders().size(), 3);
+
+    // Escape dropped the highlight: a switch brings none back.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    languageaction(probe, QStringLiteral("de"))->trigger();
+    QCOMPARE(probe.sourcebox()->currentIndex(), 1);
+    QVERIFY(litbytes(probe.rawview()).isEmpty());
+    QVERIFY(!tree->selectionModel()->hasSelection());
+    QCOMPARE(openbranches(tree), open);
+    QCOMPARE(tree->verticalScrollBar()->value(), scrolled);
+    QVERIFY(value != QString()); // the field had a value to light
 }
 
 void tst_languages::samelanguage()
@@ -302,6 +427,9 @@ void tst_languages::retranslated_data()
                                   << "Passt die EDID Information an die unterstützten Modi des Extenders an"
                                   << "Adapts the EDID information to the modes the extender supports";
     QTest::newRow("adjust") << "adjustbutton" << "EDID anpassen" << "Adapt EDID";
+    QTest::newRow("about statement") << "about statement" << "Freie Software, ohne jede Gewährleistung."
+                                     << "Free software, without any warranty.";
+    QTest::newRow("about purpose") << "about purpose" << "EDID-Werkzeug für Linux" << "EDID tool for Linux";
 }
 
 void tst_languages::retranslated()
@@ -355,6 +483,9 @@ void tst_languages::retranslated()
         {"extenderfit", [&] { return probe.extenderfit()->text(); }},
         {"extenderfit tip", [&] { return probe.extenderfit()->statusTip(); }},
         {"adjustbutton", [&] { return probe.adjustbutton()->text(); }},
+        // The about box's own statements, found in its text.
+        {"about statement", [&] { return abouthas(probe, german, english); }},
+        {"about purpose", [&] { return abouthas(probe, german, english); }},
     };
     QVERIFY(texts.contains(what));
     const auto text = texts.value(what);
@@ -379,7 +510,7 @@ void tst_languages::toolkitbuttons()
             return int(QMessageBox::No);
         });
         exception(QStringLiteral("?"), QString(), 3, &window);
-        setboxrunner({});
+        guardboxes();
         return text;
     };
     QCOMPARE(yesbutton(), QStringLiteral("&Ja"));

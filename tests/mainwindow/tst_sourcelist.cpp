@@ -3,13 +3,19 @@
 #include "windowfixture.h"
 #include "windowprobe.h"
 
+#include "sourcecombo.h"
+#include "splash.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QSplashScreen>
 #include <QTreeView>
+
+#include <memory>
 
 using namespace fixture;
 
@@ -66,6 +72,9 @@ private slots:
     void refreshreadsdisplays();
     void enumerationfailure();
     void seconddisplayunreadable();
+    void codeboxplacement_data();
+    void codeboxplacement();
+    void longtextselided();
     void limitof256displays();
     void refreshremovesfiles();
     void selectionfillsviews();
@@ -171,18 +180,116 @@ void tst_sourcelist::seconddisplayunreadable()
 
     QCOMPARE(box.boxes.size(), 1);
     QVERIFY(box.boxes.at(0).text.contains(QStringLiteral("I2C Lesefehler.")));
+    // The code box says which display failed.
+    QCOMPARE(box.boxes.at(0).informative, QStringLiteral("Anzeige 2"));
     // The first display stays; nothing of the failed read is kept.
     QCOMPARE(probe.sourcebox()->count(), 1);
     QCOMPARE(probe.sources().size(), 1);
     QCOMPARE(probe.decoders().size(), 1);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(probe.sources().at(0)->data), 256), edidbytes(withextension));
-    // The tree is emptied, the raw table keeps the first display's bytes.
-    QCOMPARE(probe.treeview()->model()->rowCount(), 0);
+    // The first display is shown whole: its tree (only the first branch
+    // open, as "Liste erweitern" is unchecked now) and its bytes.
+    const QAbstractItemModel *tree = probe.treeview()->model();
+    QCOMPARE(tree->rowCount(), 1);
+    QCOMPARE(tree->index(0, 0).data().toString(), QStringLiteral("EDID"));
+    QVERIFY(tree->rowCount(tree->index(0, 0)) > 0);
+    QVERIFY(probe.treeview()->isExpanded(tree->index(0, 0)));
+    for (int row = 0; row < tree->rowCount(tree->index(0, 0)); ++row)
+        QVERIFY(!probe.treeview()->isExpanded(tree->index(row, 0, tree->index(0, 0))));
     QCOMPARE(probe.rawview()->model()->index(0, 1).data().toString(), QStringLiteral("FF"));
+    QCOMPARE(probe.edidlabel()->toolTip(), QStringLiteral("Prüfsumme gültig"));
     QVERIFY(!probe.advancedaction()->isChecked());
     QVERIFY(!probe.expandaction()->isChecked());
     QVERIFY(probe.saveaction()->isEnabled());
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Liste aktualisiert."));
+}
+
+void tst_sourcelist::codeboxplacement_data()
+{
+    QTest::addColumn<bool>("startup");
+    QTest::newRow("at start-up: over the splash") << true;
+    QTest::newRow("refresh: over the window") << false;
+}
+
+void tst_sourcelist::codeboxplacement()
+{
+    QFETCH(bool, startup);
+    displayfolder folder;
+    folder.add(QStringLiteral("a.bin"), edidbytes(withextension));
+    folder.add(QStringLiteral("b.bin"), edidbytes(baseonly));
+    folder.config("[b.bin]\nreadfault=0x70000011\n");
+    QCOMPARE(folder.use(), LUMBRA_OK);
+    instantpauses();
+
+    // The box is sized to its texts as it is shown, and places itself then.
+    QRect frame;
+    box.visit = [&frame](QMessageBox &shown) {
+        shown.show();
+        frame = shown.frameGeometry();
+        shown.hide();
+    };
+    std::unique_ptr<splash> screen;
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    QRect anchor;
+    if (startup) {
+        screen = std::make_unique<splash>();
+        screen->screen->move(10, 20);
+        anchor = screen->screen->frameGeometry();
+        QVERIFY(window.initialize());
+    } else {
+        window.setGeometry(101, 57, 1001, 601);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        anchor = window.frameGeometry();
+        probe.refreshaction()->trigger();
+    }
+    box.visit = nullptr;
+
+    QCOMPARE(box.boxes.size(), 1);
+    QCOMPARE(box.boxes.at(0).informative, QStringLiteral("Anzeige 2"));
+    const QPointF centre = QRectF(anchor).center();
+    const QPointF shown = QRectF(frame).center();
+    QVERIFY2(qAbs(shown.x() - centre.x()) <= 1 && qAbs(shown.y() - centre.y()) <= 1,
+             qPrintable(QStringLiteral("box centred on (%1, %2), not (%3, %4)")
+                            .arg(shown.x()).arg(shown.y()).arg(centre.x()).arg(centre.y())));
+    // The entry read before the failure is shown with its tree.
+    QCOMPARE(probe.sourcebox()->count(), 1);
+    QCOMPARE(probe.treeview()->model()->rowCount(), 1);
+}
+
+void tst_sourcelist::longtextselided()
+{
+    // A file name far longer than the box: both ends of the text show, the
+    // kind of entry in front and the mark of changes behind.
+    QTemporaryDir files;
+    const QString name = QStringLiteral("02-samsung-syncmaster-sam05cd-with-a-long-name.bin");
+    writefile(files.filePath(name), edidbytes(withextension));
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    QVERIFY(window.loadfile(files.filePath(name)));
+    auto *list = qobject_cast<sourcecombo *>(probe.sourcebox());
+    QVERIFY(list);
+    const QString full = QStringLiteral("Datei : ") + name;
+    QCOMPARE(list->currentText(), full);
+    QCOMPARE(list->itemData(0, Qt::ToolTipRole).toString(), full);
+    QCOMPARE(list->toolTip(), full);
+
+    // An adjusted entry gets its "*" in place; the tooltips follow.
+    list->setItemText(0, full + QLatin1Char('*'));
+    QCOMPARE(list->itemData(0, Qt::ToolTipRole).toString(), full + QLatin1Char('*'));
+    QCOMPARE(list->toolTip(), full + QLatin1Char('*'));
+    const QString shown = list->showntext();
+    QVERIFY2(shown.size() < full.size(), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QStringLiteral("Datei : ")), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QLatin1Char('*')), qPrintable(shown));
+    QVERIFY(shown.contains(QChar(0x2026)));
+    // The popup list elides the same way.
+    QCOMPARE(list->view()->textElideMode(), Qt::ElideMiddle);
+
+    // A short text shows whole.
+    list->setItemText(0, QStringLiteral("Datei : a.bin"));
+    QCOMPARE(list->showntext(), QStringLiteral("Datei : a.bin"));
 }
 
 void tst_sourcelist::limitof256displays()
@@ -261,8 +368,8 @@ void tst_sourcelist::selectionfillsviews()
 
 void tst_sourcelist::pickingcurrententryshowsit()
 {
-    // The second display cannot be read: the tree is emptied while the combo
-    // still shows the first display, which the user then picks.
+    // The second display cannot be read; the first is shown all the same,
+    // and picking it shows it again.
     displayfolder folder;
     folder.add(QStringLiteral("a.bin"), edidbytes(withextension));
     folder.add(QStringLiteral("b.bin"), edidbytes(baseonly));
@@ -273,7 +380,7 @@ void tst_sourcelist::pickingcurrententryshowsit()
     windowprobe probe(window);
     probe.refreshaction()->trigger();
     QCOMPARE(probe.sourcebox()->currentIndex(), 0);
-    QCOMPARE(probe.treeview()->model()->rowCount(), 0);
+    QCOMPARE(probe.treeview()->model()->rowCount(), 1);
 
     emit probe.sourcebox()->activated(0);
     const QAbstractItemModel *tree = probe.treeview()->model();

@@ -95,7 +95,7 @@ void tst_window::actions_data()
     QTest::newRow("advanced") << "advanced" << "Erweiterte Einstellungen" << "F8" << true << false
                               << "Erlaubt Änderungen der EDID Rohdaten";
     QTest::newRow("about") << "about" << "Über" << "F1" << false << true << "Über Velquin Writer";
-    QTest::newRow("quit") << "quit" << "Beenden" << "" << false << false << "Beendet die Anwendung";
+    QTest::newRow("quit") << "quit" << "Beenden" << "Ctrl+Q" << false << false << "Beendet die Anwendung";
 }
 
 void tst_window::actions()

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace fixture {
 
 // A display with a valid base block and a CEA extension with a valid checksum.
@@ -116,6 +118,25 @@ private:
     bool hadouter;
 };
 
+// A box that no test expects would wait for a user who never comes: it fails
+// the running test, naming the box, and is answered No. Every window test
+// starts with this guard; a boxrecorder takes its place while it lives.
+inline int unexpectedbox(QMessageBox &box)
+{
+    const QByteArray what = QStringLiteral("unexpected message box \"%1\": %2 %3")
+                                .arg(box.windowTitle(), box.text(), box.informativeText())
+                                .toUtf8();
+    QTest::qFail(what.constData(), __FILE__, __LINE__);
+    return QMessageBox::No;
+}
+
+inline void guardboxes()
+{
+    setboxrunner(unexpectedbox);
+}
+
+inline const bool boxesguarded = (guardboxes(), true);
+
 // Takes the place of every message box: records it and answers with a chosen button.
 struct shownbox
 {
@@ -130,15 +151,19 @@ class boxrecorder
 public:
     QList<shownbox> boxes;
     int answer = QMessageBox::Ok;
+    // Called with each box before it is recorded (to show it and look at it).
+    std::function<void(QMessageBox &)> visit;
 
     boxrecorder()
     {
         setboxrunner([this](QMessageBox &box) {
+            if (visit)
+                visit(box);
             boxes.append({box.icon(), box.windowTitle(), box.text(), box.informativeText()});
             return answer;
         });
     }
-    ~boxrecorder() { setboxrunner({}); }
+    ~boxrecorder() { guardboxes(); }
     boxrecorder(const boxrecorder &) = delete;
     boxrecorder &operator=(const boxrecorder &) = delete;
 };

@@ -50,6 +50,7 @@ public:
     QGroupBox *targetgroup() const { return window.targetdialog.targetgroup; }
     QLabel *warninglabel() const { return window.targetdialog.warninglabel; }
     QPushButton *aboutclose() const { return window.aboutclose; }
+    QLabel *aboutlabel() const { return window.aboutlabel; }
     QCheckBox *removeextension() const { return window.removeextension; }
     QCheckBox *extenderfit() const { return window.extenderfit; }
     const QList<sourceentry *> &sources() const { return window.sources; }
