@@ -83,10 +83,12 @@ void velquin::copy()
     const int index = sourcebox->currentIndex();
     if (index < 0 || index >= decoders.size())
         return;
-    // The bytes a ".bin" save writes, so that a copy and a saved file agree.
+    // The bytes a ".bin" save writes, so that a copy and a saved file agree,
+    // but only the blocks the EDID declares: other tools refuse a block 1
+    // that byte 126 does not announce.
     char bytes[sourceentry::size] = {};
     decoders.at(index)->rawdata(bytes);
-    const QByteArray hex = edidtext::hexlines(QByteArrayView(bytes, sourceentry::size));
+    const QByteArray hex = edidtext::hexlines(edidtext::declaredblocks(QByteArrayView(bytes, sourceentry::size)));
     QGuiApplication::clipboard()->setText(QString::fromLatin1(hex));
     statusbar->showMessage(tr("EDID in die Zwischenablage kopiert"), 3000);
 }

@@ -242,8 +242,8 @@ void tst_clipboard::pastenotes()
     QCOMPARE(box.boxes.at(0).informative, notes);
 }
 
-// The copy is the hex text of what saving ".bin" writes, and pasting it
-// gives those bytes back.
+// The copy is the hex text of what saving ".bin" writes, of the blocks the
+// EDID declares, and pasting it gives those bytes back.
 void tst_clipboard::copypaste()
 {
     dialogrecorder dialogs;
@@ -277,9 +277,11 @@ void tst_clipboard::copypaste()
     const QByteArray saved = readfile(dialogs.saveanswer);
     QCOMPARE(saved.size(), 256);
     QCOMPARE(saved.mid(128), QByteArray(128, '\0'));
+    // The copy holds only the block the EDID declares: other tools refuse an
+    // extension that byte 126 does not announce.
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(copied, hextext(saved));
-    QCOMPARE(copied.count(QLatin1Char('\n')), 16);
+    QCOMPARE(copied, hextext(saved.left(128)));
+    QCOMPARE(copied.count(QLatin1Char('\n')), 8);
     QCOMPARE(copied.section(QLatin1Char('\n'), 0, 0), QStringLiteral("00 ff ff ff ff ff ff 00 05 e3 01 24 d9 b4 05 00"));
 
     probe.pasteaction()->trigger();
@@ -287,6 +289,14 @@ void tst_clipboard::copypaste()
     QCOMPARE(probe.sourcebox()->currentIndex(), 1);
     QCOMPARE(entrybytes(probe, 1), saved);
     QVERIFY(box.boxes.isEmpty());
+
+    // With an extension announced, both blocks go.
+    const QString extended = folder.filePath(QStringLiteral("extended.bin"));
+    writefile(extended, edidbytes(withextension));
+    QVERIFY(window.loadfile(extended));
+    probe.copyaction()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), hextext(padded(edidbytes(withextension))));
+    QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 16);
 }
 
 // Pasted entries are files: the send dialog offers only the displays.
