@@ -444,6 +444,9 @@ void tst_files::secondstartnames_data()
     QTest::newRow("newline") << QStringLiteral("line\nbreak.bin");
     QTest::newRow("not ASCII") << QStringLiteral("Größe-éà.bin");
     QTest::newRow("percent sign") << QStringLiteral("100%41.bin");
+    // A backslash is a character of the name on Linux: back/slash.bin, also
+    // there, must not be taken for it.
+    QTest::newRow("backslash") << QStringLiteral("back\\slash.bin");
 }
 
 // The later start was started in another folder than the running copy and
@@ -456,6 +459,8 @@ void tst_files::secondstartnames()
     QVERIFY(QDir(folderpath()).mkpath(QStringLiteral("running")));
     writefile(path(QStringLiteral("later/") + name), edidbytes(withextension));
     writefile(path(QStringLiteral("running/") + name), edidbytes(baseonly)); // must not be taken
+    QVERIFY(QDir(folderpath()).mkpath(QStringLiteral("later/back")));
+    writefile(path(QStringLiteral("later/back/slash.bin")), edidbytes(baseonly)); // nor this
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(path(QStringLiteral("running"))));
 
