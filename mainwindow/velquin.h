@@ -101,6 +101,7 @@ private:
     void retranslate();
     // config.ini in the user's configuration folder (settings.cpp).
     void readsettings();
+    void placewindow(const QPoint &position, const QSize &stored);
     void writesettings();
 
     void clearsources();
