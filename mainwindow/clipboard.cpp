@@ -26,11 +26,24 @@ namespace {
 // is decoded at once and again at each language switch.
 constexpr qsizetype maxpasted = 32;
 
+// The longest clipboard text that is read (in characters). The reader's work
+// grows with the text: 128 MB held the window still for many seconds. A whole
+// X server log or kernel log is far shorter.
+constexpr qsizetype maxtext = qsizetype(16) << 20;
+
 } // namespace
 
 void velquin::paste()
 {
     const QString text = QGuiApplication::clipboard()->text();
+    if (text.size() > maxtext) {
+        exception(tr("Der Text in der Zwischenablage ist zu lang."),
+                  tr("Gelesen werden höchstens %1 Zeichen (%2 MiB).")
+                      .arg(QString::number(maxtext), QString::number(maxtext >> 20)),
+                  1, this);
+        statusbar->showMessage(tr("Einlesen abgebrochen"), 3000);
+        return;
+    }
     const edidtext::result parsed = edidtext::parse(text);
     try {
         if (parsed.edids.isEmpty())

@@ -1224,5 +1224,13 @@
         <source>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</source>
         <translation>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</translation>
     </message>
+    <message>
+        <source>Der Text in der Zwischenablage ist zu lang.</source>
+        <translation>Der Text in der Zwischenablage ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Gelesen werden höchstens %1 Zeichen (%2 MiB).</source>
+        <translation>Gelesen werden höchstens %1 Zeichen (%2 MiB).</translation>
+    </message>
 </context>
 </TS>

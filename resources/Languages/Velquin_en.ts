@@ -1224,5 +1224,13 @@
         <source>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</source>
         <translation>Copies the current EDID information to the clipboard as hex text</translation>
     </message>
+    <message>
+        <source>Der Text in der Zwischenablage ist zu lang.</source>
+        <translation>The text in the clipboard is too long.</translation>
+    </message>
+    <message>
+        <source>Gelesen werden höchstens %1 Zeichen (%2 MiB).</source>
+        <translation>At most %1 characters (%2 MiB) are read.</translation>
+    </message>
 </context>
 </TS>

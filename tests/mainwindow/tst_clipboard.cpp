@@ -104,6 +104,8 @@ private slots:
     void pastewithoutedid();
     void pastenotes_data();
     void pastenotes();
+    void pastecap_data();
+    void pastecap();
     void copypaste();
     void neverasendtarget();
 
@@ -240,6 +242,45 @@ void tst_clipboard::pastenotes()
     QCOMPARE(box.boxes.at(0).icon, QMessageBox::Warning);
     QVERIFY(box.boxes.at(0).text.contains(QStringLiteral("Nicht alles aus der Zwischenablage wurde übernommen.")));
     QCOMPARE(box.boxes.at(0).informative, notes);
+}
+
+void tst_clipboard::pastecap_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<bool>("taken");
+    const qsizetype cap = qsizetype(16) << 20;
+    QTest::newRow("16 MiB characters") << cap << true;
+    QTest::newRow("one character more") << cap + 1 << false;
+}
+
+// A text beyond the cap is not read at all: a box names the cap, nothing is
+// added. Up to the cap it is read (here an EDID and blanks).
+void tst_clipboard::pastecap()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(bool, taken);
+
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    QString text = hextext(sourcefile(samsung));
+    text += QString(length - text.size(), u' ');
+    setclipboard(text);
+    text.clear();
+    probe.pasteaction()->trigger();
+
+    if (taken) {
+        QVERIFY(box.boxes.isEmpty());
+        QCOMPARE(probe.sourcebox()->count(), 1);
+        QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("EDID eingelesen"));
+        return;
+    }
+    QCOMPARE(probe.sourcebox()->count(), 0);
+    QCOMPARE(box.boxes.size(), 1);
+    QCOMPARE(box.boxes.at(0).icon, QMessageBox::Warning);
+    QVERIFY2(box.boxes.at(0).text.contains(QStringLiteral("Der Text in der Zwischenablage ist zu lang.")),
+             qPrintable(box.boxes.at(0).text));
+    QCOMPARE(box.boxes.at(0).informative, QStringLiteral("Gelesen werden höchstens 16777216 Zeichen (16 MiB)."));
+    QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Einlesen abgebrochen"));
 }
 
 // The copy is the hex text of what saving ".bin" writes, of the blocks the
