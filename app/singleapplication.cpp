@@ -126,8 +126,10 @@ bool SingleApplication::postMessage(const QString &message)
     if (!running)
         return false;
     const qsizetype size = sharedmemory.size();
-    if (!sharedmemory.isAttached() || size < 3)
+    if (!sharedmemory.isAttached() || size < 3) {
+        std::fprintf(stderr, "Velquin: the running copy's segment cannot be used; nothing was handed over.\n");
         return false;
+    }
     // Later starts hand over one after the other, so that their parts never
     // interleave.
     if (!senderlock->lock(answertime)) {
