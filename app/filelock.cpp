@@ -1,6 +1,8 @@
 #include "filelock.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -49,12 +51,14 @@ bool filelock::trylock()
     return locked;
 }
 
-bool filelock::lock()
+bool filelock::lock(int milliseconds)
 {
     if (descriptor == -1)
         return false;
-    if (!locked)
-        locked = flockretrying(descriptor, LOCK_EX);
+    // flock has no timeout of its own: ask again until the time is up.
+    QDeadlineTimer deadline(milliseconds);
+    while (!trylock() && !deadline.hasExpired())
+        QThread::msleep(1);
     return locked;
 }
 

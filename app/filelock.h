@@ -5,7 +5,7 @@
 
 // An exclusive advisory lock (flock) on a file of this user. The kernel drops
 // the lock when its holder ends, however it ends, so a killed process never
-// leaves it behind.
+// leaves it behind; a stopped one does hold it, so every wait is bounded.
 class filelock
 {
 public:
@@ -18,8 +18,9 @@ public:
     bool isopen() const;
     // Takes the lock if nobody holds it; never waits.
     bool trylock();
-    // Takes the lock, waiting for its holder to let go.
-    bool lock();
+    // Takes the lock, waiting at most `milliseconds` for its holder to let
+    // go; false when it did not.
+    bool lock(int milliseconds);
     void unlock();
 
 private:

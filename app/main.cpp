@@ -8,9 +8,9 @@ int main(int argc, char **argv)
 {
     SingleApplication application(argc, argv, QStringLiteral("unique"));
     if (application.alreadyRunning()) {
-        // argc and argv are what the application left after taking its own options.
-        application.postMessage(encodehandover(commandline(argc, argv), workingfolder()));
-        return 0;
+        // argc and argv are what the application left after taking its own
+        // options. When the running copy does not take them, stderr says so.
+        return application.postMessage(encodehandover(commandline(argc, argv), workingfolder())) ? 0 : 1;
     }
     const QStringList arguments = QCoreApplication::arguments();
 

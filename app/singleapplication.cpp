@@ -3,6 +3,7 @@
 #include "filelock.h"
 #include "imageresources.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -62,6 +64,7 @@ SingleApplication::SingleApplication(int &argc, char **argv, const QString &key)
     const QString name = segmentname(key);
     instancelock = std::make_unique<filelock>(name + QStringLiteral(".instance"));
     copylock = std::make_unique<filelock>(name + QStringLiteral(".lock"));
+    senderlock = std::make_unique<filelock>(name + QStringLiteral(".sender"));
     sharedmemory.setNativeKey(name);
 
     if (instancelock->trylock()) {
@@ -122,14 +125,60 @@ bool SingleApplication::postMessage(const QString &message)
 {
     if (!running)
         return false;
-    QByteArray bytes = QByteArrayLiteral("1") + message.toUtf8();
-    bytes.append('\0');
-    // A message longer than the segment is cut, never written past its end.
-    const qsizetype count = qMin(bytes.size(), sharedmemory.size());
-    lockcopy();
-    std::memcpy(sharedmemory.data(), bytes.constData(), size_t(count));
-    unlockcopy();
-    return true;
+    const qsizetype size = sharedmemory.size();
+    if (!sharedmemory.isAttached() || size < 3) {
+        std::fprintf(stderr, "Velquin: the running copy's segment cannot be used; nothing was handed over.\n");
+        return false;
+    }
+    // Later starts hand over one after the other, so that their parts never
+    // interleave.
+    if (!senderlock->lock(answertime)) {
+        std::fprintf(stderr, "Velquin: another start is still handing its files to the running copy; "
+                             "nothing was handed over.\n");
+        return false;
+    }
+    const QByteArray bytes = message.toUtf8();
+    const qsizetype room = size - 2; // the state byte and the closing 0x00
+    qsizetype offset = 0;
+    bool delivered = true;
+    do {
+        const qsizetype length = qMin(room, bytes.size() - offset);
+        const bool first = offset == 0;
+        const bool last = offset + length == bytes.size();
+        const char state = first ? (last ? '1' : '2') : (last ? '4' : '3');
+        if (!waitforempty(answertime)) {
+            delivered = false;
+            break;
+        }
+        lockcopy();
+        char *segment = static_cast<char *>(sharedmemory.data());
+        std::memcpy(segment + 1, bytes.constData() + offset, size_t(length));
+        segment[1 + length] = '\0';
+        segment[0] = state;
+        unlockcopy();
+        offset += length;
+    } while (offset < bytes.size());
+    senderlock->unlock();
+    if (!delivered)
+        std::fprintf(stderr, "Velquin: the running copy did not answer within %d seconds; "
+                             "its files were not handed over.\n",
+                     answertime / 1000);
+    return delivered;
+}
+
+bool SingleApplication::waitforempty(int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    for (;;) {
+        lockcopy();
+        const bool empty = static_cast<const char *>(sharedmemory.constData())[0] == '0';
+        unlockcopy();
+        if (empty)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
 }
 
 void SingleApplication::checkForMessage()
@@ -140,19 +189,61 @@ void SingleApplication::checkForMessage()
     QByteArray content(size, Qt::Uninitialized);
     lockcopy();
     std::memcpy(content.data(), sharedmemory.constData(), size_t(size));
+    // Taken: the next part or message may come at once.
+    if (content.at(0) != '0')
+        static_cast<char *>(sharedmemory.data())[0] = '0';
     unlockcopy();
 
-    if (content.at(0) == '0')
+    const char state = content.at(0);
+    if (state == '0')
         return;
-    // The text ends at the first 0x00 or, when it was cut, at the segment's end.
+    // The text ends at the first 0x00 or at the segment's end.
     const char *text = content.constData() + 1;
     const void *end = std::memchr(text, '\0', size_t(size - 1));
     const qsizetype length = end ? static_cast<const char *>(end) - text : size - 1;
-    emit messageAvailable(QString::fromUtf8(text, length));
+    take(state, QByteArray(text, length));
+}
 
-    lockcopy();
-    static_cast<char *>(sharedmemory.data())[0] = '0';
-    unlockcopy();
+void SingleApplication::take(char state, const QByteArray &part)
+{
+    switch (state) {
+    case '2': // a new message begins; parts of one whose sender died go
+        parts = part;
+        partsopen = true;
+        break;
+    case '3':
+    case '4':
+        if (!partsopen)
+            return; // the rest of a message whose start was lost
+        parts += part;
+        break;
+    default: // '1', and anything else a foreign writer left: a whole message
+        parts = part;
+        partsopen = false;
+        break;
+    }
+    if (state == '2' || state == '3') {
+        // The sender waits with the next part: look again soon.
+        QTimer::singleShot(1, this, &SingleApplication::checkForMessage);
+        return;
+    }
+    partsopen = false;
+    waiting.append(QString::fromUtf8(parts));
+    parts.clear();
+    // Handed to the window from the event loop, not from this poll, so that
+    // the polls go on while a handler shows a box.
+    if (!delivering)
+        QMetaObject::invokeMethod(this, &SingleApplication::deliver, Qt::QueuedConnection);
+}
+
+void SingleApplication::deliver()
+{
+    if (delivering)
+        return;
+    delivering = true;
+    while (!waiting.isEmpty())
+        emit messageAvailable(waiting.takeFirst());
+    delivering = false;
 }
 
 bool SingleApplication::attachtoown()
@@ -162,7 +253,7 @@ bool SingleApplication::attachtoown()
 
 void SingleApplication::lockcopy()
 {
-    if (!copylock->lock())
+    if (!copylock->lock(locktime))
         qWarning("Single instance: the segment's lock is not available; copying without it.");
 }
 

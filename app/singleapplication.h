@@ -2,7 +2,9 @@
 #define SINGLEAPPLICATION_H
 
 #include <QApplication>
+#include <QByteArray>
 #include <QSharedMemory>
+#include <QStringList>
 
 #include <memory>
 
@@ -11,13 +13,25 @@ class filelock;
 // The application object that lets one copy run per user: a later start only
 // hands its command line to the running copy through a shared segment, which
 // the running copy polls every second.
+//
+// The segment holds one part of a message at a time: a state byte, the part
+// and its closing 0x00. A message longer than one part goes in several, each
+// written once the running copy has taken the one before, so nothing is
+// overwritten unread and no message is cut. State bytes: '0' empty, '1' a
+// whole message, '2' the first part of a longer one, '3' a further part with
+// more to come, '4' its last part.
 class SingleApplication : public QApplication
 {
     Q_OBJECT
 
 public:
-    // The segment holds a state byte, the message and its closing 0x00.
     static constexpr int segmentsize = 4096;
+    // How long a later start waits for the running copy to take a part (or
+    // for another later start to finish handing over) before giving up.
+    static constexpr int answertime = 5000;
+    // The longest wait for the segment's lock; after it the copy goes on
+    // without the lock rather than hang behind a stopped process.
+    static constexpr int locktime = 2000;
 
     // key names the segment among this user's programs ("unique" for the
     // program; tests pass their own).
@@ -25,7 +39,9 @@ public:
     ~SingleApplication() override;
 
     bool alreadyRunning() const;
-    // Leaves message for the running copy; false when this is the running copy.
+    // Hands message to the running copy, part by part; false when this is the
+    // running copy, or when the running copy did not take a part within
+    // answertime (a line on stderr says so then).
     bool postMessage(const QString &message);
 
     // Where this user's segment of that key lives (its native key).
@@ -41,13 +57,25 @@ private:
     bool attachtoown();
     void lockcopy();
     void unlockcopy();
+    bool waitforempty(int milliseconds);
+    void take(char state, const QByteArray &part);
+    void deliver();
 
     bool running = false;
     // Declared before the segment so that they outlive it: the next start may
     // only take over once this copy has let go of the segment.
     std::unique_ptr<filelock> instancelock; // held by the first copy for its whole run
     std::unique_ptr<filelock> copylock;     // the segment's lock while copying
+    std::unique_ptr<filelock> senderlock;   // held by a later start while it hands over
     QSharedMemory sharedmemory;
+
+    // The running copy: the parts of a message so far, and the whole messages
+    // not yet handed to the window (one is handled at a time, in order, even
+    // while a box of the one before waits for the user).
+    QByteArray parts;
+    bool partsopen = false;
+    QStringList waiting;
+    bool delivering = false;
 };
 
 #endif

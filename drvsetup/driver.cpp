@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 
@@ -19,8 +20,11 @@ class library
 public:
     explicit library(const std::string &applicationfolder) : handle(dlopen(name, flags))
     {
-        if (!handle && !applicationfolder.empty())
-            handle = dlopen((applicationfolder + name).c_str(), flags);
+        // The folder drvsetup lies in may hold anything under that name: a
+        // FIFO would stop dlopen in open() for good, a device would be read.
+        const std::string beside = applicationfolder + name;
+        if (!handle && !applicationfolder.empty() && regularfile(beside))
+            handle = dlopen(beside.c_str(), flags);
     }
     ~library()
     {
@@ -37,6 +41,12 @@ public:
     }
 
 private:
+    static bool regularfile(const std::string &path)
+    {
+        struct stat status;
+        return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    }
+
     static constexpr const char *name = "liblumbra.so";
     static constexpr int flags = RTLD_NOW | RTLD_LOCAL;
     void *handle;

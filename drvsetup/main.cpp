@@ -103,6 +103,10 @@ int main(int argc, char *argv[])
         const drvsetup::folders where = drvsetup::findfolders(std::getenv("DESTDIR"));
         const std::vector<std::string> arguments(argc > 1 ? argv + 1 : argv, argv + (argc > 1 ? argc : 0));
         const drvsetup::options chosen = drvsetup::parseoptions(arguments);
+        if (chosen.help) {
+            std::fputs(drvsetup::usage, stdout);
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        }
         drvsetup::securesearchpath();
         const bool ok = chosen.uninstall ? uninstall(chosen, where) : install(chosen, where);
         return ok ? 0 : 1;

@@ -4,6 +4,22 @@
 
 namespace drvsetup {
 
+const char usage[] =
+    "Usage: drvsetup [-i | -u] [-fyes | -fno] [-ryes | -rno]\n"
+    "\n"
+    "Installs (-i, the default) or removes (-u) what Velquin needs to reach\n"
+    "displays as an ordinary user: the display-access library, the i2c-dev\n"
+    "module list and the udev rule for the group i2c, taken from the folder\n"
+    "drvsetup lies in. Run it as root.\n"
+    "\n"
+    "  -i             install (the default)\n"
+    "  -u             uninstall\n"
+    "  -fyes, -fno    copy (or delete) the three files, or leave them alone\n"
+    "  -ryes, -rno    run ldconfig, groupadd and udevadm, or not\n"
+    "  -h, --help     show this text and change nothing\n"
+    "\n"
+    "Not for the Debian package, which sets up display access itself.\n";
+
 namespace {
 
 constexpr std::size_t wordlimit = 10;
@@ -58,6 +74,8 @@ options parseoptions(const std::vector<std::string> &arguments)
             chosen.registration = true;
         else if (option == "-rno")
             chosen.registration = false;
+        else if (option == "-h" || option == "--help")
+            chosen.help = true;
     }
     return chosen;
 }

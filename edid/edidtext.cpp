@@ -271,7 +271,7 @@ private:
     void fill(qsizetype gap);
     void start(run::kindtype kind, const QString &label);
     void close();
-    void split(const QByteArray &bytes);
+    void split(const QByteArray &bytes, bool cut);
     void refuse(bool headed, qsizetype length, problem why);
 
     run current;
@@ -536,7 +536,7 @@ void reader::close()
             refuse(r.digits.startsWith(headerbase64), r.digits.size() * 3 / 4, problem::badbase64);
             return;
         }
-        split(bytes);
+        split(bytes, false);
         return;
     }
     const bool headed = r.digits.startsWith(headerdigits);
@@ -544,32 +544,58 @@ void reader::close()
         refuse(headed, r.digits.size() / 2, r.broken);
         return;
     }
-    if (r.digits.size() % 2 != 0) {
-        refuse(headed, r.digits.size() / 2, problem::odddigits);
-        return;
-    }
-    split(QByteArray::fromHex(r.digits));
+    // A digit left over at the end is a byte cut in copying: the EDIDs before
+    // it still count.
+    const bool odd = r.digits.size() % 2 != 0;
+    split(QByteArray::fromHex(odd ? r.digits.chopped(1) : r.digits), odd);
 }
 
-// The EDIDs of one run: the first starts at byte 0, each further header
-// starts the next.
-void reader::split(const QByteArray &bytes)
+// The EDIDs of one run: the first starts at byte 0, the next at the first
+// header on a block boundary after the blocks that byte 126 announces, as far
+// as they are taken (an extension may hold the header's bytes, and a copy of
+// block 0 as block 1 is no second EDID). Only when no header lies on that
+// grid and the run does not end on it does a header off the grid start the
+// next EDID, the broken part before it being left out. `cut`: a digit after
+// the bytes was lost.
+void reader::split(const QByteArray &bytes, bool cut)
 {
     const QByteArrayView mark(header, sizeof header);
     if (!bytes.startsWith(mark)) {
-        refuse(false, bytes.size(), problem::noheader);
+        refuse(false, bytes.size(), cut ? problem::odddigits : problem::noheader);
         return;
     }
+    constexpr qsizetype block = edidtext::blocksize;
+    const qsizetype n = bytes.size();
     qsizetype p = 0;
-    while (p < bytes.size()) {
-        qsizetype q = bytes.indexOf(mark, p + 1);
-        if (q < 0)
-            q = bytes.size();
+    while (p < n) {
+        const qsizetype guarded = n - p > 126 && bytes[p + 126] != 0 ? edidtext::size : block;
+        qsizetype q = p + guarded;
+        while (q < n && !QByteArrayView(bytes).sliced(q).startsWith(mark))
+            q += block;
+        q = qMin(q, n);
+        const bool last = q == n;
+        if (last && (n - p) % block != 0) {
+            qsizetype offgrid = bytes.indexOf(mark, p + 1);
+            while (offgrid > 0 && (offgrid - p) % block == 0)
+                offgrid = bytes.indexOf(mark, offgrid + 1);
+            if (offgrid > 0) {
+                refuse(true, offgrid - p, problem::partblock);
+                p = offgrid;
+                continue;
+            }
+        }
         const qsizetype length = q - p;
-        if (length % edidtext::blocksize != 0)
-            refuse(true, length, problem::partblock);
-        else
-            result.edids.append({bytes.mid(p, qMin<qsizetype>(length, edidtext::size)), length});
+        const qsizetype whole = length - length % block;
+        if (last && (length % block != 0 || cut)) {
+            // A broken tail behind the blocks the EDID announces (or at
+            // least its 256 taken bytes) leaves the EDID whole.
+            const bool kept = whole > 0 && whole >= qMin(guarded, length);
+            if (kept)
+                result.edids.append({bytes.mid(p, qMin(whole, edidtext::size)), whole});
+            refuse(true, kept ? length - whole : length, cut ? problem::odddigits : problem::partblock);
+        } else {
+            result.edids.append({bytes.mid(p, qMin(length, edidtext::size)), length});
+        }
         p = q;
     }
 }
@@ -624,4 +650,11 @@ QByteArray edidtext::hexlines(QByteArrayView bytes)
         out += (i % 16 == 15 || i + 1 == bytes.size()) ? '\n' : ' ';
     }
     return out;
+}
+
+QByteArrayView edidtext::declaredblocks(QByteArrayView edid256)
+{
+    if (edid256.size() > 126 && edid256[126] == 0)
+        return edid256.first(blocksize);
+    return edid256.first(qMin<qsizetype>(edid256.size(), size));
 }

@@ -22,7 +22,10 @@
 // behind the same "(II) name:" label. Lines of other text separate one EDID
 // from the next; blank lines do not (edid-decode puts one between the
 // blocks). An EDID must start with 00 FF FF FF FF FF FF 00 and be a whole
-// number of 128-byte blocks; a header further on starts the next EDID.
+// number of 128-byte blocks; a header further on starts the next EDID when it
+// lies on a block boundary after the blocks that byte 126 announces (at most
+// the 256 bytes taken). A broken tail behind a whole EDID (a digit or a few
+// bytes cut off) leaves the EDID and is reported as a part not taken.
 //
 // The work is linear in the length of the text (plus at most a fixed amount
 // for "*" lines), whatever the text holds.
@@ -69,6 +72,11 @@ public:
     // The bytes as lower-case hex, 16 bytes a line separated by blanks, every
     // line ended by LF: what the parser, edid-decode and "xxd -r -p" read back.
     static QByteArray hexlines(QByteArrayView bytes);
+
+    // The blocks of an EDID of `size` bytes that it declares: block 0 alone
+    // when byte 126 is 0, else both. What is copied for other tools, which
+    // refuse a block that the EDID does not announce.
+    static QByteArrayView declaredblocks(QByteArrayView edid256);
 };
 
 #endif

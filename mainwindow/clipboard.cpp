@@ -26,11 +26,24 @@ namespace {
 // is decoded at once and again at each language switch.
 constexpr qsizetype maxpasted = 32;
 
+// The longest clipboard text that is read (in characters). The reader's work
+// grows with the text: 128 MB held the window still for many seconds. A whole
+// X server log or kernel log is far shorter.
+constexpr qsizetype maxtext = qsizetype(16) << 20;
+
 } // namespace
 
 void velquin::paste()
 {
     const QString text = QGuiApplication::clipboard()->text();
+    if (text.size() > maxtext) {
+        exception(tr("Der Text in der Zwischenablage ist zu lang."),
+                  tr("Gelesen werden höchstens %1 Zeichen (%2 MiB).")
+                      .arg(QString::number(maxtext), QString::number(maxtext >> 20)),
+                  1, this);
+        statusbar->showMessage(tr("Einlesen abgebrochen"), 3000);
+        return;
+    }
     const edidtext::result parsed = edidtext::parse(text);
     try {
         if (parsed.edids.isEmpty())
@@ -83,10 +96,12 @@ void velquin::copy()
     const int index = sourcebox->currentIndex();
     if (index < 0 || index >= decoders.size())
         return;
-    // The bytes a ".bin" save writes, so that a copy and a saved file agree.
+    // The bytes a ".bin" save writes, so that a copy and a saved file agree,
+    // but only the blocks the EDID declares: other tools refuse a block 1
+    // that byte 126 does not announce.
     char bytes[sourceentry::size] = {};
     decoders.at(index)->rawdata(bytes);
-    const QByteArray hex = edidtext::hexlines(QByteArrayView(bytes, sourceentry::size));
+    const QByteArray hex = edidtext::hexlines(edidtext::declaredblocks(QByteArrayView(bytes, sourceentry::size)));
     QGuiApplication::clipboard()->setText(QString::fromLatin1(hex));
     statusbar->showMessage(tr("EDID in die Zwischenablage kopiert"), 3000);
 }

@@ -159,7 +159,7 @@ void velquin::receiveMessage(const QString &message)
     // suffix; counting only the suffix would report "EDID eingelesen" for it.
     int rejected = 0;
     for (const QString &file : std::as_const(files)) {
-        if (!isbinfile(file) || !loadfile(QString(file).replace(QLatin1Char('\\'), QLatin1Char('/'))))
+        if (!isbinfile(file) || !loadfile(file))
             ++rejected;
     }
 

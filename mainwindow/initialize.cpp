@@ -46,9 +46,10 @@ bool velquin::initialize()
     for (const QString &argument : std::as_const(arguments)) {
         const QString suffix = QFileInfo(argument).suffix();
         if (suffix.toUpper() == QLatin1String("BIN")) {
-            const QString path = QString(argument).replace(QLatin1Char('\\'), QLatin1Char('/'));
-            splashmessage(QStringLiteral("Reading files...%1").arg(path.right(12)), 200);
-            loadfile(path);
+            // A backslash is an ordinary character of a name here, not a
+            // folder separator: the file is opened by the name given.
+            splashmessage(QStringLiteral("Reading files...%1").arg(argument.right(12)), 200);
+            loadfile(argument);
         } else {
             ++refused;
             splashmessage(QStringLiteral("Reading files...no %1 files.").arg(suffix.toLower()), 200);

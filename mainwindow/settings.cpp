@@ -1,6 +1,7 @@
 #include "velquin.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -24,6 +25,22 @@ const QString advancedviewkey = QStringLiteral("AdvancedView");
 const QString languagekey = QStringLiteral("Language");
 const QString positionkey = QStringLiteral("Position");
 const QString sizekey = QStringLiteral("Size");
+const QString maximizedkey = QStringLiteral("Maximized");
+
+// Only a regular file (or none yet) is read or written: opening a FIFO under
+// that name would wait for a writer for ever, a device would be read as it is.
+bool usablefile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
+// The area of `a` that lies inside `b`.
+qint64 overlap(const QRect &a, const QRect &b)
+{
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+}
 
 } // namespace
 
@@ -31,6 +48,10 @@ const QString sizekey = QStringLiteral("Size");
 // is left as it is. Neither is reported.
 void velquin::readsettings()
 {
+    if (!usablefile(settingsfile())) {
+        placewindow(QPoint(), QSize());
+        return;
+    }
     const QSettings settings(settingsfile(), QSettings::IniFormat);
     expandaction->setChecked(settings.value(listexpandkey, false).toBool());
     advancedaction->setChecked(settings.value(advancedviewkey, false).toBool());
@@ -45,29 +66,67 @@ void velquin::readsettings()
         }
     }
 
-    // (0, 0) counts as no position: the window is centred on the primary
-    // screen by its size at this moment, before the stored size applies.
-    const QPoint position = settings.value(positionkey).toPoint();
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    placewindow(settings.value(positionkey).toPoint(), settings.value(sizekey).toSize());
+    if (settings.value(maximizedkey, false).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// The stored position holds only where the window, cut to a screen's
+// available area, then lies mostly (more than half of it) on that area: a
+// screen unplugged since would leave it out of sight. Else, and for (0, 0) or
+// none, the window is centred on the primary screen. The size is capped at the
+// available area of the screen it lands on; without a stored one the window
+// keeps its minimum.
+void velquin::placewindow(const QPoint &position, const QSize &stored)
+{
+    resize(stored);
+    const QScreen *target = nullptr;
     if (!position.isNull()) {
-        move(position);
-    } else if (screen) {
-        const QRect area = screen->availableGeometry();
-        const QRect window = geometry();
-        move((area.left() + area.right()) / 2 - (window.right() - window.left()) / 2,
-             (area.top() + area.bottom()) / 2 - (window.bottom() - window.top()) / 2);
+        double best = 0.5;
+        for (const QScreen *screen : QGuiApplication::screens()) {
+            const QRect area = screen->availableGeometry();
+            const QSize capped = size().boundedTo(area.size());
+            const qint64 whole = qint64(capped.width()) * capped.height();
+            if (whole <= 0)
+                continue;
+            const double part = double(overlap(QRect(position, capped), area)) / double(whole);
+            if (part > best) {
+                best = part;
+                target = screen;
+            }
+        }
     }
-    // Without a stored size the request is for an invalid size, and the
-    // window comes up at its minimum size.
-    resize(settings.value(sizekey).toSize());
+    const bool centred = target == nullptr;
+    if (centred)
+        target = QGuiApplication::primaryScreen();
+    if (!target) {
+        move(position);
+        return;
+    }
+    const QRect area = target->availableGeometry();
+    resize(size().boundedTo(area.size()));
+    if (!centred) {
+        move(position);
+        return;
+    }
+    const QRect window = geometry();
+    move((area.left() + area.right()) / 2 - (window.right() - window.left()) / 2,
+         (area.top() + area.bottom()) / 2 - (window.bottom() - window.top()) / 2);
 }
 
 void velquin::writesettings()
 {
+    if (!usablefile(settingsfile()))
+        return;
     QSettings settings(settingsfile(), QSettings::IniFormat);
     settings.setValue(listexpandkey, expandaction->isChecked());
     settings.setValue(advancedviewkey, advancedaction->isChecked());
     settings.setValue(languagekey, currentlanguage);
-    settings.setValue(positionkey, pos());
-    settings.setValue(sizekey, size());
+    // A maximised window keeps the place it had before, for when the user
+    // restores it.
+    const bool maximized = isMaximized();
+    const QRect normal = maximized ? normalGeometry() : geometry();
+    settings.setValue(positionkey, normal.topLeft() - (geometry().topLeft() - pos()));
+    settings.setValue(sizekey, normal.size());
+    settings.setValue(maximizedkey, maximized);
 }

@@ -111,6 +111,7 @@ private:
     QString sourcetext(int index) const;
     // config.ini in the user's configuration folder (settings.cpp).
     void readsettings();
+    void placewindow(const QPoint &position, const QSize &stored);
     void writesettings();
 
     void clearsources();

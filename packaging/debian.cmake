@@ -1,8 +1,9 @@
 # The Debian package, built by scripts/package with CPack. Besides what
 # "cmake --install" puts into the prefix, the package installs display access
 # the Debian way: the udev rule and the module list below /usr/lib, and
-# maintainer scripts that make the group i2c and tell udev. drvsetup and its
-# set stay in the package for the record, but the package never runs it.
+# maintainer scripts that make the group i2c and tell udev. drvsetup (the
+# install component "drvsetup") is left out: the package does its work, and
+# what drvsetup writes into /etc and /usr/local would outlive a purge.
 option(VELQUIN_DEBIAN_PACKAGE "Also install the files only the Debian package carries" OFF)
 set(VELQUIN_MAINTAINER "Velquin Writer developers <velquin@velquin.invalid>" CACHE STRING
   "Name and address of whoever answers for the Debian package")
@@ -28,6 +29,8 @@ if(VELQUIN_DEBIAN_PACKAGE)
 endif()
 
 set(CPACK_GENERATOR DEB)
+# Everything but drvsetup: all other install rules are of the default component.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 set(CPACK_PACKAGE_NAME velquin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

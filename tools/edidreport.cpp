@@ -65,8 +65,9 @@ const char usagetext[] =
     "                 is 0), one after the other in input order, nothing else;\n"
     "                 without --customize the EDID as loaded, with it the\n"
     "                 adjusted EDID\n"
-    "  --hex          as --bin, but the bytes as hex text: 16 lower-case bytes a\n"
-    "                 line, 16 lines per EDID, which FILE, edid-decode and\n"
+    "  --hex          as --bin, but the bytes as hex text and only the blocks the\n"
+    "                 EDID declares: 16 lower-case bytes a line, 8 lines when\n"
+    "                 byte 126 is 0, else 16, which FILE, edid-decode and\n"
     "                 \"xxd -r -p\" read back\n"
     "  -h, --help     show this text\n"
     "\n"
@@ -289,7 +290,7 @@ public:
             char saved[edid::size];
             decoder->rawdata(saved);
             if (opts.hex) {
-                const QByteArray hex = edidtext::hexlines(QByteArrayView(saved, edid::size));
+                const QByteArray hex = edidtext::hexlines(edidtext::declaredblocks(QByteArrayView(saved, edid::size)));
                 output.bytes(hex.constData(), hex.size());
             } else {
                 output.bytes(saved, edid::size);

@@ -1306,5 +1306,13 @@
         <source>EDID-Werkzeug für Linux</source>
         <translation>EDID-Werkzeug für Linux</translation>
     </message>
+    <message>
+        <source>Der Text in der Zwischenablage ist zu lang.</source>
+        <translation>Der Text in der Zwischenablage ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Gelesen werden höchstens %1 Zeichen (%2 MiB).</source>
+        <translation>Gelesen werden höchstens %1 Zeichen (%2 MiB).</translation>
+    </message>
 </context>
 </TS>

@@ -1306,5 +1306,13 @@
         <source>EDID-Werkzeug für Linux</source>
         <translation>EDID tool for Linux</translation>
     </message>
+    <message>
+        <source>Der Text in der Zwischenablage ist zu lang.</source>
+        <translation>The text in the clipboard is too long.</translation>
+    </message>
+    <message>
+        <source>Gelesen werden höchstens %1 Zeichen (%2 MiB).</source>
+        <translation>At most %1 characters (%2 MiB) are read.</translation>
+    </message>
 </context>
 </TS>

@@ -21,11 +21,15 @@ private slots:
     void init();
     void cleanup();
     void handsoverandrecovers();
+    void keepsorder();
+    void longmessages_data();
+    void longmessages();
 
 private:
     std::unique_ptr<QProcess> start(const QStringList &arguments = {});
-    // Runs a later start to its end: it must leave on its own, showing nothing.
-    void post(const QStringList &arguments);
+    // Runs a later start to its end: it must leave on its own, showing
+    // nothing, with this exit code and standard error.
+    void post(const QStringList &arguments, int exitcode = 0, const QByteArray &error = QByteArray());
     QString nextline(QProcess &process, int milliseconds);
 
     std::unique_ptr<QTemporaryDir> runtime;
@@ -58,14 +62,15 @@ std::unique_ptr<QProcess> tst_singleapplication::start(const QStringList &argume
     return process;
 }
 
-void tst_singleapplication::post(const QStringList &arguments)
+void tst_singleapplication::post(const QStringList &arguments, int exitcode, const QByteArray &error)
 {
     const auto later = start(arguments);
-    if (!later->waitForFinished(10000))
+    if (!later->waitForFinished(30000))
         later->kill();
     QCOMPARE(later->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(later->exitCode(), 0);
+    QCOMPARE(later->exitCode(), exitcode);
     QCOMPARE(later->readAllStandardOutput(), QByteArray()); // shows nothing
+    QCOMPARE(later->readAllStandardError(), error);
 }
 
 QString tst_singleapplication::nextline(QProcess &process, int milliseconds)
@@ -84,28 +89,34 @@ void tst_singleapplication::handsoverandrecovers()
     // The first start becomes the running copy.
     auto first = start();
     QCOMPARE(nextline(*first, 10000), QStringLiteral("first"));
+    const pid_t running = pid_t(first->processId());
 
-    // A second start with one argument leaves without waiting for the running
-    // copy, which is held still meanwhile; the running copy gets the second
+    // A later start finds the segment empty and leaves at once, even while
+    // the running copy is held still; the running copy gets the later
     // program's path and the argument at its next poll.
-    ::kill(pid_t(first->processId()), SIGSTOP);
+    ::kill(running, SIGSTOP);
     post({QStringLiteral("C:\\a\\b.bin")});
-    ::kill(pid_t(first->processId()), SIGCONT);
+    // The next one must wait for the running copy to take that message; it
+    // gives up after a bounded time, says so and fails.
+    post({QStringLiteral("lost.bin")}, 1,
+         "Velquin: the running copy did not answer within 5 seconds; its files were not handed over.\n");
+    ::kill(running, SIGCONT);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(nextline(*first, 20000), probe + QStringLiteral("?C:\\a\\b.bin"));
 
-    // Two starts within one poll interval (the running copy held still): only
-    // the last message arrives, cut to what the segment holds.
-    QTest::qWait(100);
-    ::kill(pid_t(first->processId()), SIGSTOP);
-    post({QStringLiteral("one.bin")});
-    const QString longargument(5000, u'x');
-    post({longargument});
+    // Each message arrives once: the line after a message is the next one,
+    // not the same again at a later poll. (The line is printed after the
+    // running copy has emptied the segment, so holding it still now cannot
+    // catch it in the middle.)
+    post({QStringLiteral("once.bin")});
+    QCOMPARE(nextline(*first, 20000), probe + QStringLiteral("?once.bin"));
+    ::kill(running, SIGSTOP);
+    post({QStringLiteral("next.bin")});
+    ::kill(running, SIGCONT);
     if (QTest::currentTestFailed())
         return;
-    ::kill(pid_t(first->processId()), SIGCONT);
-    QCOMPARE(nextline(*first, 20000), (probe + u'?' + longargument).left(4095));
+    QCOMPARE(nextline(*first, 20000), probe + QStringLiteral("?next.bin"));
 
     // A running copy killed outright leaves its segment behind; the next start
     // still becomes the running copy and receives messages.
@@ -125,6 +136,56 @@ void tst_singleapplication::handsoverandrecovers()
     QVERIFY(next->waitForFinished(20000));
     QCOMPARE(next->exitCode(), 0);
     QVERIFY(!QFile::exists(segment));
+}
+
+// Starts one after the other, also while the running copy's handler waits in
+// a box of its own: every message arrives, once, in the order of the starts.
+void tst_singleapplication::keepsorder()
+{
+    auto first = start();
+    QCOMPARE(nextline(*first, 10000), QStringLiteral("first"));
+
+    const QStringList names{QStringLiteral("one.bin"), QStringLiteral("two.bin"), QStringLiteral("three.bin")};
+    for (const QString &name : names)
+        post({name});
+    for (const QString &name : names)
+        QCOMPARE(nextline(*first, 20000), probe + u'?' + name);
+
+    post({QStringLiteral("--hold")});
+    QCOMPARE(nextline(*first, 20000), probe + QStringLiteral("?--hold"));
+    // Each start leaves only once the one before was taken, box or not.
+    for (const QString &name : names)
+        post({QStringLiteral("held ") + name});
+    first->write("close the box\n");
+    for (const QString &name : names)
+        QCOMPARE(nextline(*first, 20000), probe + QStringLiteral("?held ") + name);
+
+    post({QStringLiteral("--quit")});
+    QCOMPARE(nextline(*first, 20000), probe + QStringLiteral("?--quit"));
+    QVERIFY(first->waitForFinished(20000));
+}
+
+// Messages longer than the segment go in parts and arrive whole.
+void tst_singleapplication::longmessages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("one argument longer than the segment") << QStringList{QString(5000, u'x')};
+    QStringList many;
+    for (int i = 0; i < 10000; ++i)
+        many.append(QStringLiteral("/home/user/edids/%1.bin").arg(i, 5, 10, QLatin1Char('0')).rightJustified(80, u'n'));
+    QTest::newRow("10,000 arguments of 80 characters") << many;
+}
+
+void tst_singleapplication::longmessages()
+{
+    QFETCH(QStringList, arguments);
+    auto first = start();
+    QCOMPARE(nextline(*first, 10000), QStringLiteral("first"));
+    post(arguments);
+    post({QStringLiteral("--quit")});
+    QCOMPARE(nextline(*first, 20000), (QStringList{probe} + arguments).join(u'?'));
+    QCOMPARE(nextline(*first, 20000), probe + QStringLiteral("?--quit"));
+    QVERIFY(first->waitForFinished(20000));
 }
 
 QTEST_GUILESS_MAIN(tst_singleapplication)

@@ -86,6 +86,9 @@ private slots:
     void programs();
     void linkedtargets();
     void untrustedsources();
+    void fifolibrary();
+    void help_data();
+    void help();
     void targetfolders_data();
     void targetfolders();
 
@@ -326,7 +329,7 @@ void tst_drvsetup::freshinstall_data()
     QTest::newRow("-rno then -ryes") << words("-rno|-ryes") << false;
     QTest::newRow("-fno then -fyes") << words("-fno|-fyes") << false;
     QTest::newRow("empty and blank words") << words("|   |") << false;
-    QTest::newRow("unknown words") << words("--help|-x|-uninstall|u|-i-u") << false;
+    QTest::newRow("unknown words") << words("--install|-x|-uninstall|u|-i-u|-help") << false;
     QTest::newRow("tab does not separate") << words("-u\t-fno") << false;
     QTest::newRow("eleventh word") << tenjunkwordsthen(QStringLiteral("-u")) << false;
     QTest::newRow("eleventh word inside one argument") << words("1 2 3  4 5 6|7 8 9 10 -u") << false;
@@ -519,6 +522,59 @@ void tst_drvsetup::untrustedsources()
     checkfile(rulesfolder, rulesname, filestate::removed);
     checkfolder(modulesfolder, {});
     checkfolder(rulesfolder, {});
+}
+
+// A FIFO named as the library beside drvsetup is neither copied nor loaded:
+// loading it would wait for a writer for ever.
+void tst_drvsetup::fifolibrary()
+{
+    prepareapplication(false);
+    QCOMPARE(mkfifo(QFile::encodeName(app() + QLatin1Char('/') + QLatin1String(libraryname)).constData(), 0600), 0);
+    runoptions how;
+    how.librarypath = false;
+    how.errors = QStringList{QStringLiteral("drvsetup: cannot copy @app/liblumbra.so: not a regular file"),
+                             QStringLiteral("drvsetup: @dest/etc/udev/rules.d/60-lumbra-i2c.rules left out: "
+                                            "the library is not installed")};
+    QCOMPARE(run({}, how), registration(1, true));
+    checkfile(libraryfolder, libraryname, filestate::removed);
+}
+
+void tst_drvsetup::help_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--help") << words("--help");
+    QTest::newRow("-h") << words("-h");
+    QTest::newRow("-H after -u") << words("-u|-H");
+    QTest::newRow("--help in one argument with others") << QStringList{QStringLiteral("-i --help -fno")};
+}
+
+// Asking for help shows the usage and changes nothing: no file, no driver
+// call, no program started, even with options that would.
+void tst_drvsetup::help()
+{
+    QFETCH(QStringList, arguments);
+    prepareinstalled();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), root() + QStringLiteral("/bin"));
+    environment.insert(QStringLiteral("DESTDIR"), dest());
+    environment.insert(QStringLiteral("DRVSETUP_TEST_LOG"), logfile());
+    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QFileInfo(QStringLiteral(STANDIN_LIBRARY)).absolutePath());
+    QFile::remove(logfile());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(app() + QStringLiteral("/drvsetup"), arguments);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray out = process.readAllStandardOutput();
+    QVERIFY2(out.startsWith("Usage: drvsetup [-i | -u] [-fyes | -fno] [-ryes | -rno]\n"), out.constData());
+    QVERIFY(out.contains("-h, --help"));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QVERIFY(!QFileInfo::exists(logfile()));
+    QFile old(target(libraryfolder, libraryname));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old library"));
+    checkfolder(rulesfolder, {QLatin1String(rulesname), QStringLiteral("99-other.rules")});
 }
 
 void tst_drvsetup::targetfolders_data()

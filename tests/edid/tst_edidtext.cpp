@@ -34,6 +34,11 @@ QByteArray hjw() { return filebytes(QStringLiteral("tests/edid/golden/hjw-hjw000
 QByteArray hp() { return filebytes(QStringLiteral("tests/edid/golden/hp-hwp0c02-vga.bin")); }
 QByteArray lgdisplay() { return filebytes(QStringLiteral("tests/edid/golden/lgdisplay-lgd0555-edp.bin")); }
 QByteArray nec() { return filebytes(QStringLiteral("tests/edid/golden/nec-nec79f6-vga.bin")); }
+QByteArray acer384() { return filebytes(QStringLiteral("tests/fixtures/peers/acer-xv273k-dp.bin")); }
+// Records of the packed data set with the header's bytes after byte 0: inside
+// the extension, and block 0 repeated as block 1 (byte 126 = 1).
+QByteArray headerat248() { return filebytes(QStringLiteral("tests/fixtures/packed/record-100584-header-at-248.bin")); }
+QByteArray block0twice() { return filebytes(QStringLiteral("tests/fixtures/packed/record-19457-block0-twice.bin")); }
 
 QString hex(const QByteArray &bytes)
 {
@@ -72,6 +77,38 @@ QString offsetdump(const QByteArray &bytes, const char *offsetformat, const QStr
     return text;
 }
 
+// Plain hex in groups of 8 bytes written without blanks, `groups` a line.
+QString hexgroups(const QByteArray &bytes, int groups)
+{
+    QString text;
+    for (qsizetype i = 0; i < bytes.size(); i += 8) {
+        text += QString::fromLatin1(bytes.mid(i, 8).toHex());
+        text += (i / 8) % groups == groups - 1 ? u'\n' : u' ';
+    }
+    return text;
+}
+
+// The base64 of bytes broken into two lines before character `at`.
+QString base64lines(const QByteArray &bytes, qsizetype at)
+{
+    const QString text = QString::fromLatin1(bytes.toBase64());
+    return text.left(at) + u'\n' + text.mid(at) + u'\n';
+}
+
+// "hexdump -C" of one 128-byte block whose last line repeats (a "*") up to
+// `gap` bytes further on, where the dump ends.
+QString repeateddump(const QByteArray &block, qsizetype gap)
+{
+    QString text;
+    for (qsizetype line = 0; line < block.size(); line += 16) {
+        text += QString::asprintf("%08x ", unsigned(line));
+        for (qsizetype i = line; i < line + 16; ++i)
+            text += QString::asprintf(i == line + 8 ? "  %02x" : " %02x", static_cast<unsigned char>(block[i]));
+        text += QStringLiteral("  |................|\n");
+    }
+    return text + QStringLiteral("*\n") + QString::asprintf("%08x\n", unsigned(block.size() + gap));
+}
+
 QString withoutline(const QString &text, const QString &start)
 {
     QStringList lines = text.split(u'\n');
@@ -95,6 +132,8 @@ private slots:
     void badtexts_data();
     void badtexts();
     void longedid();
+    void repeatbound_data();
+    void repeatbound();
     void hexlines();
 };
 
@@ -140,6 +179,38 @@ void tst_edidtext::texts_data()
         << QByteArrayList{ancor()} << none;
     QTest::newRow("offsets marked with +")
         << offsetdump(dell1908(), "   +%04x   ", QStringLiteral("EDID hex dump:\n")) << QByteArrayList{dell1908()} << none;
+    // Two 128-byte EDIDs: the second header is the block after the only one
+    // that byte 126 announces.
+    QTest::newRow("two 128-byte EDIDs back to back")
+        << hex(dell1908() + hp()) << QByteArrayList{dell1908(), hp()} << none;
+    QTest::newRow("two 128-byte EDIDs as one line") << hex(hp() + dell1908()).remove(u'\n').remove(u' ')
+                                                      << QByteArrayList{hp(), dell1908()} << none;
+    // The header's bytes inside an announced block are data, not a new EDID.
+    QTest::newRow("header inside the extension") << hex(headerat248()) << QByteArrayList{headerat248()} << none;
+    QTest::newRow("block 0 again as the announced block 1")
+        << hex(block0twice()) << QByteArrayList{block0twice()} << none;
+    QTest::newRow("both after a 128-byte EDID")
+        << hex(hp() + block0twice() + headerat248()) << QByteArrayList{hp(), block0twice(), headerat248()} << none;
+    // Of an EDID that announces more blocks than the 256 bytes taken, the
+    // next header after those bytes starts the next EDID (what "edidreport
+    // --hex" writes of several EDIDs).
+    QTest::newRow("after 256 bytes of a 384-byte EDID")
+        << hex(acer384().left(256) + samsung()) << QByteArrayList{acer384().left(256), samsung()} << none;
+    // Plain hex in groups of 16 digits is no dump with an offset column.
+    QTest::newRow("hex in 8-byte groups, two a line") << hexgroups(dellu3011(), 2) << QByteArrayList{dellu3011()} << none;
+    QTest::newRow("hex in 8-byte groups, one a line") << hexgroups(hp(), 1) << QByteArrayList{hp()} << none;
+    // "//" in base64, at the start and at the end of a line, is no comment.
+    QTest::newRow("base64, a line starting with //") << base64lines(block0twice(), 172) << QByteArrayList{block0twice()} << none;
+    QTest::newRow("base64, a line ending with //") << base64lines(block0twice(), 174) << QByteArrayList{block0twice()} << none;
+    // A tail cut off in copying loses only itself: the EDIDs before it stay.
+    QTest::newRow("an odd digit after an EDID")
+        << hex(dell1908()) + QStringLiteral("00 ff f\n") << QByteArrayList{dell1908()} << edidtext::odddigits;
+    QTest::newRow("an odd digit after two EDIDs")
+        << hex(dellu3011() + hp()) + QStringLiteral("00 ff ff f") << QByteArrayList{dellu3011(), hp()} << edidtext::odddigits;
+    QTest::newRow("a lone digit after an EDID") << hex(samsung()) + QStringLiteral("0") << QByteArrayList{samsung()}
+                                                << edidtext::odddigits;
+    QTest::newRow("a cut header after an EDID")
+        << hex(dell1908()) + QStringLiteral("00 ff ff\n") << QByteArrayList{dell1908()} << edidtext::partblock;
     QTest::newRow("registry export") << registryexport(lgdisplay()) << QByteArrayList{lgdisplay()} << none;
     QTest::newRow("no-break spaces and a byte order mark")
         << QChar(0xFEFF) + hex(ancor()).replace(u' ', QChar(0x00A0)) << QByteArrayList{ancor()} << none;
@@ -181,6 +252,9 @@ void tst_edidtext::badtexts_data()
     QTest::newRow("words") << QStringLiteral("Hello, world.\n") << edidtext::nohexdigits << QStringLiteral("no hex digits");
     QTest::newRow("a path") << QStringLiteral("/home/user/edid.bin") << edidtext::nohexdigits << QStringLiteral("no hex digits");
     QTest::newRow("a digit lost") << hex(ancor()).chopped(2) << edidtext::odddigits << QStringLiteral("odd number of digits");
+    // Block 1 announced but cut: no EDID is whole.
+    QTest::newRow("an odd digit inside the announced block 1")
+        << hex(ancor().left(130)) + QStringLiteral("0") << edidtext::odddigits << QStringLiteral("odd number of digits");
     QTest::newRow("extension block alone")
         << hex(ancor().mid(128)) << edidtext::noheader << QStringLiteral("no EDID header at byte 0");
     QTest::newRow("200 bytes") << hex(ancor().left(200)) << edidtext::partblock
@@ -214,6 +288,36 @@ void tst_edidtext::longedid()
     QCOMPARE(result.edids[0].size, 384);
     QCOMPARE(result.edids[0].leftout(), 128);
     QCOMPARE(result.why, edidtext::none);
+}
+
+void tst_edidtext::repeatbound_data()
+{
+    QTest::addColumn<qsizetype>("gap");
+    QTest::addColumn<qsizetype>("size"); // 0: refused
+    QTest::newRow("no repeat") << qsizetype(0) << qsizetype(128);
+    QTest::newRow("a block") << qsizetype(128) << qsizetype(256);
+    QTest::newRow("32 KiB, the largest EDID's bytes") << qsizetype(32768) << qsizetype(32896);
+    QTest::newRow("32 KiB and one line more") << qsizetype(32768 + 16) << qsizetype(0);
+    QTest::newRow("32 KiB and a block more") << qsizetype(32768 + 128) << qsizetype(0);
+}
+
+// A "*" repeats the line before by at most the largest EDID's bytes (256
+// blocks): a farther offset is a line lost, not a repeat.
+void tst_edidtext::repeatbound()
+{
+    QFETCH(qsizetype, gap);
+    QFETCH(qsizetype, size);
+
+    const edidtext::result result = edidtext::parse(repeateddump(dell1908(), gap));
+    if (size == 0) {
+        QVERIFY(result.edids.isEmpty());
+        QVERIFY(result.why == edidtext::offsetgap || result.why == edidtext::partblock);
+        return;
+    }
+    QCOMPARE(result.edids.size(), 1);
+    QCOMPARE(result.edids[0].size, size);
+    QCOMPARE(result.edids[0].data.left(128), dell1908());
+    QCOMPARE(result.edids[0].data.mid(128), dell1908().right(16).repeated((qMin<qsizetype>(size, 256) - 128) / 16));
 }
 
 // What the copy writes: 16 lines of 16 lower-case bytes; it reads back whole.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,6 +78,9 @@ private slots:
     void programplace();
     void germanmenuentry();
     void edidreport();
+    void packagecontent();
+    void runpath_data();
+    void runpath();
 
 private:
     QString installed(const QString &path) const { return root + prefix + QLatin1Char('/') + path; }
@@ -313,6 +317,63 @@ void tst_install::edidreport()
         = QRegularExpression(QStringLiteral("liblumbra\\.so => (\\S+)")).match(QString::fromLocal8Bit(loaded.out));
     QVERIFY2(library.hasMatch(), loaded.out);
     QCOMPARE(canonical(library.captured(1)), canonical(programfolder() + QStringLiteral("/liblumbra.so")));
+}
+
+// The Debian package installs the component CPack is told to take; drvsetup
+// and its set are not part of it (the package sets up display access itself,
+// and drvsetup's files in /etc and /usr/local would outlive a purge).
+void tst_install::packagecontent()
+{
+    QFile config(QStringLiteral(VELQUIN_BINARY_DIR "/CPackConfig.cmake"));
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    const QRegularExpression line(QStringLiteral("set\\(CPACK_INSTALL_CMAKE_PROJECTS \"([^\"]*)\"\\)"));
+    const QRegularExpressionMatch match = line.match(QString::fromUtf8(config.readAll()));
+    QVERIFY2(match.hasMatch(), "the package names no install component");
+    const QStringList project = match.captured(1).split(QLatin1Char(';'));
+    QCOMPARE(project.size(), 4);
+    QCOMPARE(project.at(0), QStringLiteral(VELQUIN_BINARY_DIR));
+
+    const QString package = scratch.filePath(QStringLiteral("package"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), package);
+    const result installing = run(QStringLiteral(CMAKE_PROGRAM),
+                                  {QStringLiteral("--install"), QStringLiteral(VELQUIN_BINARY_DIR),
+                                   QStringLiteral("--component"), project.at(2), QStringLiteral("--prefix"), prefix},
+                                  environment);
+    QVERIFY2(installing.finished && installing.exitcode == 0, installing.out + installing.err);
+    const QString usr = package + prefix + QLatin1Char('/');
+    for (const QString &path : {QStringLiteral(VELQUIN_PROGRAM_DIR "/Velquin"), QStringLiteral(INSTALL_BINDIR "/edidreport"),
+                                QStringLiteral(INSTALL_MANDIR "/man1/velquin.1.gz")})
+        QVERIFY2(QFileInfo(usr + path).isFile(), qPrintable(path));
+    for (const QString &path : {QStringLiteral(INSTALL_LIBEXECDIR "/velquin"), QStringLiteral(INSTALL_MANDIR "/man8")})
+        QVERIFY2(!QFileInfo::exists(usr + path), qPrintable(path));
+}
+
+void tst_install::runpath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("runpath");
+    QTest::newRow("program") << QStringLiteral(VELQUIN_PROGRAM_DIR "/Velquin") << QStringLiteral("$ORIGIN");
+    QTest::newRow("report tool") << QStringLiteral(INSTALL_BINDIR "/edidreport")
+                                 << QStringLiteral("$ORIGIN/") + QDir(QStringLiteral("/" INSTALL_BINDIR))
+                                                                     .relativeFilePath(QStringLiteral("/" VELQUIN_PROGRAM_DIR));
+}
+
+// Installed, each program searches the program's folder alone: no entry of
+// the build tree, no empty one (the current folder).
+void tst_install::runpath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, runpath);
+    const QString readelf = tool(QStringLiteral("readelf"));
+    if (readelf.isEmpty())
+        QSKIP("readelf is not installed (package binutils)");
+    const result dynamic = run(readelf, {QStringLiteral("-d"), QStringLiteral("-W"), installed(path)});
+    QVERIFY(dynamic.finished && dynamic.exitcode == 0);
+    const QRegularExpression entry(QStringLiteral("\\(RUNPATH\\)\\s+Library runpath: \\[([^\\]]*)\\]"));
+    const QRegularExpressionMatch match = entry.match(QString::fromLocal8Bit(dynamic.out));
+    QVERIFY2(match.hasMatch(), dynamic.out.constData());
+    QCOMPARE(match.captured(1), runpath);
 }
 
 QTEST_GUILESS_MAIN(tst_install)

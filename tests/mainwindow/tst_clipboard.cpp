@@ -111,6 +111,8 @@ private slots:
     void pastewithoutedid();
     void pastenotes_data();
     void pastenotes();
+    void pastecap_data();
+    void pastecap();
     void copypaste();
     void neverasendtarget();
 
@@ -252,8 +254,47 @@ void tst_clipboard::pastenotes()
     QCOMPARE(box.boxes.at(0).informative, notes);
 }
 
-// The copy is the hex text of what saving ".bin" writes, and pasting it
-// gives those bytes back.
+void tst_clipboard::pastecap_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<bool>("taken");
+    const qsizetype cap = qsizetype(16) << 20;
+    QTest::newRow("16 MiB characters") << cap << true;
+    QTest::newRow("one character more") << cap + 1 << false;
+}
+
+// A text beyond the cap is not read at all: a box names the cap, nothing is
+// added. Up to the cap it is read (here an EDID and blanks).
+void tst_clipboard::pastecap()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(bool, taken);
+
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    QString text = hextext(sourcefile(samsung));
+    text += QString(length - text.size(), u' ');
+    setclipboard(text);
+    text.clear();
+    probe.pasteaction()->trigger();
+
+    if (taken) {
+        QVERIFY(box.boxes.isEmpty());
+        QCOMPARE(probe.sourcebox()->count(), 1);
+        QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("EDID eingelesen"));
+        return;
+    }
+    QCOMPARE(probe.sourcebox()->count(), 0);
+    QCOMPARE(box.boxes.size(), 1);
+    QCOMPARE(box.boxes.at(0).icon, QMessageBox::Warning);
+    QVERIFY2(box.boxes.at(0).text.contains(QStringLiteral("Der Text in der Zwischenablage ist zu lang.")),
+             qPrintable(box.boxes.at(0).text));
+    QCOMPARE(box.boxes.at(0).informative, QStringLiteral("Gelesen werden höchstens 16777216 Zeichen (16 MiB)."));
+    QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Einlesen abgebrochen"));
+}
+
+// The copy is the hex text of what saving ".bin" writes, of the blocks the
+// EDID declares, and pasting it gives those bytes back.
 void tst_clipboard::copypaste()
 {
     dialogrecorder dialogs;
@@ -287,9 +328,11 @@ void tst_clipboard::copypaste()
     const QByteArray saved = readfile(dialogs.saveanswer);
     QCOMPARE(saved.size(), 256);
     QCOMPARE(saved.mid(128), QByteArray(128, '\0'));
+    // The copy holds only the block the EDID declares: other tools refuse an
+    // extension that byte 126 does not announce.
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(copied, hextext(saved));
-    QCOMPARE(copied.count(QLatin1Char('\n')), 16);
+    QCOMPARE(copied, hextext(saved.left(128)));
+    QCOMPARE(copied.count(QLatin1Char('\n')), 8);
     QCOMPARE(copied.section(QLatin1Char('\n'), 0, 0), QStringLiteral("00 ff ff ff ff ff ff 00 05 e3 01 24 d9 b4 05 00"));
 
     probe.pasteaction()->trigger();
@@ -297,6 +340,14 @@ void tst_clipboard::copypaste()
     QCOMPARE(probe.sourcebox()->currentIndex(), 1);
     QCOMPARE(entrybytes(probe, 1), saved);
     QVERIFY(box.boxes.isEmpty());
+
+    // With an extension announced, both blocks go.
+    const QString extended = folder.filePath(QStringLiteral("extended.bin"));
+    writefile(extended, edidbytes(withextension));
+    QVERIFY(window.loadfile(extended));
+    probe.copyaction()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), hextext(padded(edidbytes(withextension))));
+    QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 16);
 }
 
 // Pasted entries are files: the send dialog offers only the displays.

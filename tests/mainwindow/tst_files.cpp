@@ -103,6 +103,7 @@ private slots:
     void secondstart();
     void secondstartnames_data();
     void secondstartnames();
+    void secondstartmanyfiles();
     void dropsseveralfiles();
     void dragrefusedwhenfirstisnotbin();
 
@@ -444,6 +445,9 @@ void tst_files::secondstartnames_data()
     QTest::newRow("newline") << QStringLiteral("line\nbreak.bin");
     QTest::newRow("not ASCII") << QStringLiteral("Größe-éà.bin");
     QTest::newRow("percent sign") << QStringLiteral("100%41.bin");
+    // A backslash is a character of the name on Linux: back/slash.bin, also
+    // there, must not be taken for it.
+    QTest::newRow("backslash") << QStringLiteral("back\\slash.bin");
 }
 
 // The later start was started in another folder than the running copy and
@@ -456,6 +460,8 @@ void tst_files::secondstartnames()
     QVERIFY(QDir(folderpath()).mkpath(QStringLiteral("running")));
     writefile(path(QStringLiteral("later/") + name), edidbytes(withextension));
     writefile(path(QStringLiteral("running/") + name), edidbytes(baseonly)); // must not be taken
+    QVERIFY(QDir(folderpath()).mkpath(QStringLiteral("later/back")));
+    writefile(path(QStringLiteral("later/back/slash.bin")), edidbytes(baseonly)); // nor this
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(path(QStringLiteral("running"))));
 
@@ -473,6 +479,26 @@ void tst_files::secondstartnames()
     QCOMPARE(probe.lastdir(), path(QStringLiteral("later")));
     QCOMPARE(probe.statusbar()->currentMessage(),
              QStringLiteral("Eine Datei konnte nicht geöffnet werden (nur .bin Dateien lesbar)."));
+}
+
+// 10,000 arguments in one message: every one is looked at, the last too.
+void tst_files::secondstartmanyfiles()
+{
+    writefile(path(QStringLiteral("a.bin")), edidbytes(withextension));
+    writefile(path(QStringLiteral("A.BIN")), edidbytes(baseonly));
+    QStringList parts{QStringLiteral("/usr/bin/Velquin"), path(QStringLiteral("a.bin"))};
+    for (int i = 0; i < 9998; ++i)
+        parts.append(path(QStringLiteral("notes%1.txt").arg(i)));
+    parts.append(path(QStringLiteral("A.BIN")));
+
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    probe.receivemessage(parts.join(QLatin1Char('?')));
+    QVERIFY(box.boxes.isEmpty());
+    QCOMPARE(probe.sourcebox()->count(), 2);
+    QCOMPARE(probe.sources().at(1)->name, QStringLiteral("A.BIN"));
+    QCOMPARE(probe.statusbar()->currentMessage(),
+             QStringLiteral("Mehrere Dateien konnten nicht geöffnet werden (nur .bin Dateien lesbar)."));
 }
 
 void tst_files::dropsseveralfiles()

@@ -4,11 +4,27 @@
 #include "windowfixture.h"
 #include "windowprobe.h"
 
+#include "../fifo.h"
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 
 using namespace fixture;
+
+namespace {
+
+// Two screens side by side, as the offscreen platform is told in main():
+// "left" (the primary) 1366 x 768 at (0, 0), "right" 1920 x 1080 at (1366, 0).
+const char screens[] = R"({
+    "windowFrameMargins": true,
+    "screens": [
+        { "name": "left", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 },
+        { "name": "right", "x": 1366, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 }
+    ]
+})";
+
+} // namespace
 
 class tst_settings : public QObject
 {
@@ -24,6 +40,8 @@ private slots:
     void closequestion_data();
     void closequestion();
     void unusablefile();
+    void fifofile();
+    void maximized();
 };
 
 void tst_settings::restoreactions_data()
@@ -63,34 +81,48 @@ void tst_settings::restoreactions()
 void tst_settings::position_data()
 {
     QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<bool>("centred");
+    QTest::addColumn<QVariant>("storedsize");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QSize>("size");
 
-    QTest::newRow("absent") << QVariant() << true;
-    QTest::newRow("(0, 0) counts as absent") << QVariant(QPoint(0, 0)) << true;
-    QTest::newRow("stored point") << QVariant(QPoint(100, 120)) << false;
+    const QVariant normal(QSize(1000, 700));
+    // Centred on the primary screen by the size the window gets.
+    const QPoint centred(183, 34);
+    QTest::newRow("absent") << QVariant() << normal << centred << QSize(1000, 700);
+    QTest::newRow("(0, 0) counts as absent") << QVariant(QPoint(0, 0)) << normal << centred << QSize(1000, 700);
+    QTest::newRow("stored point") << QVariant(QPoint(100, 120)) << normal << QPoint(100, 120) << QSize(1000, 700);
+    QTest::newRow("on the second screen") << QVariant(QPoint(2000, 300)) << normal << QPoint(2000, 300) << QSize(1000, 700);
+    QTest::newRow("half on each screen, more on the second")
+        << QVariant(QPoint(900, 300)) << normal << QPoint(900, 300) << QSize(1000, 700);
+    QTest::newRow("a screen unplugged since") << QVariant(QPoint(4000, 300)) << normal << centred << QSize(1000, 700);
+    QTest::newRow("more than half left of the screens")
+        << QVariant(QPoint(-600, 100)) << normal << centred << QSize(1000, 700);
+    QTest::newRow("more than half below the screens")
+        << QVariant(QPoint(100, 500)) << normal << centred << QSize(1000, 700);
+    // A size beyond the screen is cut to what the screen has.
+    QTest::newRow("a size larger than any screen")
+        << QVariant() << QVariant(QSize(1000000000, 1000000000)) << QPoint(0, 0) << QSize(1366, 768);
+    QTest::newRow("larger than the second screen, placed on it")
+        << QVariant(QPoint(1500, 100)) << QVariant(QSize(1000000000, 1000000000)) << QPoint(1500, 100) << QSize(1920, 1080);
 }
 
 void tst_settings::position()
 {
     QFETCH(QVariant, stored);
-    QFETCH(bool, centred);
+    QFETCH(QVariant, storedsize);
+    QFETCH(QPoint, position);
+    QFETCH(QSize, size);
+    QCOMPARE(QGuiApplication::screens().size(), 2);
 
     languagefolder folder(QStringLiteral("C"), {});
     if (stored.isValid())
         folder.store(QStringLiteral("Position"), stored);
-    folder.store(QStringLiteral("Size"), QSize(1000, 700));
+    folder.store(QStringLiteral("Size"), storedsize);
 
     velquin window(nullptr, {});
-    QCOMPARE(window.size(), QSize(1000, 700));
-    if (!centred) {
-        QCOMPARE(window.pos(), stored.toPoint());
-        return;
-    }
-    // Centred by the size a new window has before the stored size applies.
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect fresh = QMainWindow().geometry();
-    QCOMPARE(window.pos(), QPoint((area.left() + area.right()) / 2 - (fresh.right() - fresh.left()) / 2,
-                                  (area.top() + area.bottom()) / 2 - (fresh.bottom() - fresh.top()) / 2));
+    QCOMPARE(window.size(), size);
+    QCOMPARE(window.pos(), position);
+    QVERIFY(!window.isMaximized());
 }
 
 void tst_settings::written()
@@ -168,5 +200,74 @@ void tst_settings::unusablefile()
     QVERIFY(box.boxes.isEmpty());
 }
 
-QTEST_MAIN(tst_settings)
+// A FIFO under the name of the file is neither opened (that would wait for
+// a writer for ever) nor replaced: the defaults apply.
+void tst_settings::fifofile()
+{
+    languagefolder folder(QStringLiteral("C"), {});
+    QVERIFY(QDir().mkpath(QFileInfo(folder.configfile()).path()));
+    const fifo pipe(folder.configfile());
+    boxrecorder box;
+    {
+        velquin window(nullptr, {});
+        windowprobe probe(window);
+        QVERIFY(!probe.expandaction()->isChecked());
+        probe.expandaction()->setChecked(true);
+        QVERIFY(window.close());
+    }
+    const QFileInfo after(folder.configfile());
+    QVERIFY(after.exists());
+    QVERIFY(!after.isFile());
+    QVERIFY(box.boxes.isEmpty());
+}
+
+// A maximised window is stored as such, with the place it had before, and
+// comes back maximised.
+void tst_settings::maximized()
+{
+    languagefolder folder(QStringLiteral("C"), {});
+    {
+        velquin window(nullptr, {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.move(200, 150);
+        window.resize(1000, 700);
+        window.showMaximized();
+        QVERIFY(window.isMaximized());
+        QVERIFY(window.close());
+    }
+    QCOMPARE(folder.stored(QStringLiteral("Maximized")), QVariant(true));
+    const QByteArray text = readfile(folder.configfile());
+    QVERIFY2(text.contains("Position=@Point(200 150)"), text.constData());
+    QVERIFY2(text.contains("Size=@Size(1000 700)"), text.constData());
+
+    velquin again(nullptr, {});
+    QVERIFY(again.windowState().testFlag(Qt::WindowMaximized));
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QVERIFY(again.isMaximized());
+    QCOMPARE(again.normalGeometry().size(), QSize(1000, 700));
+    QVERIFY(again.close());
+    QCOMPARE(folder.stored(QStringLiteral("Maximized")), QVariant(true));
+
+    // Restored to normal, the next start is normal again.
+    velquin plain(nullptr, {});
+    plain.showNormal();
+    QVERIFY(!plain.isMaximized());
+    QVERIFY(plain.close());
+    QCOMPARE(folder.stored(QStringLiteral("Maximized")), QVariant(false));
+}
+
+int main(int argc, char **argv)
+{
+    // The offscreen platform reads its screens from a file named in its
+    // options, before the application exists.
+    QTemporaryDir platform;
+    const QString config = platform.filePath(QStringLiteral("screens.json"));
+    writefile(config, QByteArray(screens));
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
+    QApplication application(argc, argv);
+    tst_settings test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_settings.moc"

@@ -171,6 +171,7 @@ private slots:
     void textinputs();
     void notext_data();
     void notext();
+    void hexroundtrip();
 
 private:
     QTemporaryDir temp;
@@ -606,20 +607,24 @@ void tst_edidreport::hex_data()
     QTest::addColumn<QString>("customize");
     QTest::addColumn<bool>("removeextension");
     QTest::addColumn<bool>("extenderfit");
-    QTest::newRow("extension") << sampleextension << QString() << false << false;
-    QTest::newRow("128 bytes") << corpus + "real/analog-acer-acr0019-0c20e1.bin" << QString() << false << false;
-    QTest::newRow("384 bytes") << corpus + "peers/acer-xv273k-dp.bin" << QString() << false << false;
-    QTest::newRow("customized") << sampleextension << "--customize=both" << true << true;
+    QTest::addColumn<int>("lines"); // the blocks the EDID declares, 16 bytes a line
+    QTest::newRow("extension") << sampleextension << QString() << false << false << 16;
+    QTest::newRow("128 bytes") << corpus + "real/analog-acer-acr0019-0c20e1.bin" << QString() << false << false << 8;
+    QTest::newRow("384 bytes") << corpus + "peers/acer-xv273k-dp.bin" << QString() << false << false << 16;
+    QTest::newRow("customized") << sampleextension << "--customize=both" << true << true << 8;
 }
 
-// --hex writes what --bin writes as hex lines; read back from standard input
-// they give the report of the saved EDID, for a plain file the file's own.
+// --hex writes what --bin writes as hex lines, but only the blocks the EDID
+// declares (other tools refuse an unannounced block 1); read back from
+// standard input they give the report of the saved EDID, for a plain file the
+// file's own.
 void tst_edidreport::hex()
 {
     QFETCH(QString, file);
     QFETCH(QString, customize);
     QFETCH(bool, removeextension);
     QFETCH(bool, extenderfit);
+    QFETCH(int, lines);
 
     QStringList arguments{QStringLiteral("--hex")};
     if (!customize.isEmpty())
@@ -628,10 +633,10 @@ void tst_edidreport::hex()
     QCOMPARE(r.exitcode, 0);
     QVERIFY(r.err.isEmpty());
     const QByteArray saved = savedbytes(customized(load(file), removeextension, extenderfit));
-    const QByteArray onehex = edidtext::hexlines(saved);
+    const QByteArray onehex = edidtext::hexlines(saved.left(lines * 16));
     QCOMPARE(r.out, onehex + onehex);
     QVERIFY(r.out.startsWith("00 ff ff ff ff ff ff 00 "));
-    QCOMPARE(r.out.count('\n'), 32);
+    QCOMPARE(r.out.count('\n'), 2 * lines);
 
     const result back = piped(onehex, {QStringLiteral("-")});
     QCOMPARE(back.exitcode, 0);
@@ -726,6 +731,51 @@ void tst_edidreport::notext()
         QVERIFY(r.out.isEmpty());
         QCOMPARE(r.err, "edidreport: " + name.toLocal8Bit() + ": " + reason + "\n");
     }
+}
+
+// Every record of the packed data set: "--hex" read back from standard input
+// gives what "--bin" writes, byte for byte (the header's bytes inside an
+// extension, a block 0 repeated as block 1, 128-byte EDIDs one after the
+// other). In parts, since text is read up to 64 MiB.
+void tst_edidreport::hexroundtrip()
+{
+    const QString packed = QStringLiteral(VELQUIN_SHARED_DIR "/bench/linuxhw-edid-256.bin.xz");
+    if (!QFileInfo::exists(packed))
+        QSKIP("the packed data set (../shared/bench) is not beside the checkout");
+    QVERIFY(temp.isValid());
+    QProcess xz;
+    xz.start(QStringLiteral("xz"), {QStringLiteral("-dc"), packed});
+    QVERIFY(xz.waitForStarted());
+    constexpr qint64 part = qint64(32768) * 256;
+    qint64 records = 0;
+    for (int index = 0;; ++index) {
+        QByteArray chunk;
+        while (chunk.size() < part && (xz.bytesAvailable() > 0 || xz.waitForReadyRead(60000)))
+            chunk += xz.read(part - chunk.size());
+        if (chunk.isEmpty())
+            break;
+        QCOMPARE(chunk.size() % 256, 0);
+        records += chunk.size() / 256;
+        const QString path = temp.filePath(QStringLiteral("part%1.bin").arg(index));
+        QVERIFY(writefile(path, chunk));
+        const result hex = run({QStringLiteral("--hex"), QStringLiteral("--packed"), path});
+        QCOMPARE(hex.exitcode, 0);
+        const result bin = run({QStringLiteral("--bin"), QStringLiteral("--packed"), path});
+        QCOMPARE(bin.exitcode, 0);
+        QCOMPARE(bin.out.size(), chunk.size());
+        const result back = piped(hex.out, {QStringLiteral("--bin"), QStringLiteral("-")});
+        QCOMPARE(back.exitcode, 0);
+        QCOMPARE(back.err, QByteArray());
+        QCOMPARE(back.out.size(), bin.out.size());
+        for (qint64 offset = 0; back.out != bin.out && offset < bin.out.size(); offset += 256)
+            QVERIFY2(back.out.mid(offset, 256) == bin.out.mid(offset, 256),
+                     qPrintable(QStringLiteral("record #%1").arg(records - chunk.size() / 256 + offset / 256)));
+        QFile::remove(path);
+    }
+    QVERIFY(xz.state() == QProcess::NotRunning || xz.waitForFinished(60000));
+    QCOMPARE(xz.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(xz.exitCode(), 0);
+    QCOMPARE(records, qint64(141883));
 }
 
 QTEST_GUILESS_MAIN(tst_edidreport)
