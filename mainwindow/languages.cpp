@@ -190,6 +190,9 @@ void velquin::retranslate()
         // ".bin", and a file chosen in the dialog need not.
         if (entry->isfile)
             sourcebox->addItem(QIcon(imagefile(QStringLiteral("edid.png"))), tr("Datei : %1").arg(entry->name));
+        else if (entry->systemof > 0)
+            sourcebox->addItem(QIcon(imagefile(QStringLiteral("monitor.png"))),
+                               tr("Anzeige %1 (System) : %2").arg(QString::number(entry->systemof), entry->name));
         else
             sourcebox->addItem(QIcon(imagefile(QStringLiteral("monitor.png"))),
                                tr("Anzeige %1 : ").arg(i + 1) + entry->name);

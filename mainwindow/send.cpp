@@ -32,7 +32,8 @@ void velquin::write()
     targetbox->clear();
     const QIcon monitor(imagefile(QStringLiteral("monitor.png")));
     for (int index = 0; index < sources.size(); ++index) {
-        if (sources.at(index)->isfile)
+        // Only a display takes an EDID; the system's copy of one is no display.
+        if (sources.at(index)->isfile || sources.at(index)->systemof > 0)
             continue;
         QString text = sourcebox->itemText(index);
         // An adapted display entry is still the same display.

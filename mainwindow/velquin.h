@@ -108,6 +108,12 @@ private:
     void appendsource(edid *decoder, bool isfile, const QString &name, const QString &itemtext,
                       const QString &icon);
     void endreading();
+    // The EDIDs the system uses (systemedid.cpp): the kernel's copy of a
+    // display, where it differs from what the bus gave, becomes an entry
+    // "(System)" of its own after the displays.
+    bool systemcopy(lumbra_handle handle, const unsigned char *busbytes, unsigned char *copy) const;
+    void appendsystementry(int number, const unsigned char *copy);
+    QString systemnotice() const; // the status-bar sentence; empty when all agree
     void pickentry(int index);
     void checksumstate(int index);
     void showtree();

@@ -1224,5 +1224,13 @@
         <source>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</source>
         <translation>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</translation>
     </message>
+    <message>
+        <source>Anzeige %1 (System) : %2</source>
+        <translation>Anzeige %1 (System) : %2</translation>
+    </message>
+    <message>
+        <source>Das System verwendet für Anzeige %1 eine andere EDID, als die Anzeige enthält.</source>
+        <translation>Das System verwendet für Anzeige %1 eine andere EDID, als die Anzeige enthält.</translation>
+    </message>
 </context>
 </TS>

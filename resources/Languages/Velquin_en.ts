@@ -1224,5 +1224,13 @@
         <source>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</source>
         <translation>Copies the current EDID information to the clipboard as hex text</translation>
     </message>
+    <message>
+        <source>Anzeige %1 (System) : %2</source>
+        <translation>Display %1 (system) : %2</translation>
+    </message>
+    <message>
+        <source>Das System verwendet für Anzeige %1 eine andere EDID, als die Anzeige enthält.</source>
+        <translation>The system uses another EDID for display %1 than the display holds.</translation>
+    </message>
 </context>
 </TS>
