@@ -69,6 +69,7 @@ private slots:
     void refresh();
     void write();
     void send();
+    void useassystem(); // "Als System-EDID verwenden…" (systemoverride.cpp)
     void customize();
     void enablecustom();
     void custindex(const QModelIndex &index);
@@ -93,6 +94,7 @@ private:
     void buildtoolbar();
     void buildstatusbar();
     void buildtargetdialog();
+    void buildoverrideaction();
     void buildaboutdialog();
     // Languages (languages.cpp): the menu of the translation files, switching
     // the translators, and re-setting every text with the decoders rebuilt.
@@ -152,6 +154,7 @@ private:
     QAction *copyaction = nullptr;
     QAction *expandaction = nullptr;
     QAction *sendaction = nullptr;
+    QAction *overrideaction = nullptr;
     QAction *refreshaction = nullptr;
     QAction *aboutaction = nullptr;
     QAction *advancedaction = nullptr;
