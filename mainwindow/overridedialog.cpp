@@ -56,12 +56,12 @@ overridedialog::overridedialog(QWidget *parent, const QString &source, const QBy
 
     apply = new QPushButton(tr("&Anwenden"));
     reset = new QPushButton(tr("&Zurücksetzen"));
-    close = new QPushButton(tr("S&chließen"));
+    closer = new QPushButton(tr("S&chließen"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(apply);
     buttons->addWidget(reset);
-    buttons->addWidget(close);
+    buttons->addWidget(closer);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(sourcelabel);
@@ -74,7 +74,7 @@ overridedialog::overridedialog(QWidget *parent, const QString &source, const QBy
     connect(targets, &QComboBox::currentIndexChanged, this, &overridedialog::targetchanged);
     connect(apply, &QPushButton::clicked, this, &overridedialog::applychosen);
     connect(reset, &QPushButton::clicked, this, &overridedialog::resetchosen);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(closer, &QPushButton::clicked, this, &QDialog::accept);
     targetchanged(targets->currentIndex());
 }
 
@@ -105,7 +105,7 @@ void overridedialog::runhelper(const QStringList &arguments, const QByteArray &i
     // The dialog waits for the helper; nothing is started twice meanwhile.
     apply->setEnabled(false);
     reset->setEnabled(false);
-    close->setEnabled(false);
+    closer->setEnabled(false);
     QString pending;
     const int status = runoverridecommand(command, input, [this, &pending](const QString &text) {
         // Whole lines only: appendPlainText starts a paragraph each time.
@@ -125,7 +125,7 @@ void overridedialog::runhelper(const QStringList &arguments, const QByteArray &i
         output->appendPlainText(tr("Das Hilfsprogramm konnte nicht ausgeführt werden."));
     else
         output->appendPlainText(tr("Fehlgeschlagen (Rückgabewert %1).").arg(status));
-    close->setEnabled(true);
+    closer->setEnabled(true);
     targetchanged(targets->currentIndex());
-    close->setFocus();
+    closer->setFocus();
 }

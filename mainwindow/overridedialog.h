@@ -32,7 +32,7 @@ public:
     QRadioButton *permanentbutton() const { return permanent; }
     QPushButton *applybutton() const { return apply; }
     QPushButton *resetbutton() const { return reset; }
-    QPushButton *closebutton() const { return close; }
+    QPushButton *closebutton() const { return closer; }
     QLabel *connectorlabel() const { return connector; }
     QPlainTextEdit *outputview() const { return output; }
 
@@ -53,7 +53,7 @@ private:
     QRadioButton *permanent = nullptr;
     QPushButton *apply = nullptr;
     QPushButton *reset = nullptr;
-    QPushButton *close = nullptr;
+    QPushButton *closer = nullptr;
     QPlainTextEdit *output = nullptr;
 };
 
