@@ -113,7 +113,7 @@ void tst_systemedid::systementry()
     QCOMPARE(entry->systemof, 2);
     QVERIFY(!entry->isfile);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(entry->data), 256), padded(system));
-    QCOMPARE(probe.sourcebox()->itemText(2), QStringLiteral("Anzeige 2 (System) : ") + displayname(system));
+    QCOMPARE(probe.sourcebox()->itemText(2), QStringLiteral("Anzeige 2 (System) : ") + displayname(padded(system)));
     QCOMPARE(probe.statusbar()->currentMessage(),
              QStringLiteral("Das System verwendet für Anzeige 2 eine andere EDID, als die Anzeige enthält."));
 }
