@@ -7,10 +7,14 @@
 #include "lumbra.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace lumbra {
 
 constexpr std::size_t edidsize = 256;
+// An EDID has at most 255 extension blocks: no kernel copy is longer.
+constexpr std::size_t systemedidlimit = 256 * 128;
 
 class backend
 {
@@ -24,6 +28,10 @@ public:
     virtual lumbra_result read(lumbra_handle handle, uint8_t *buffer) = 0;
     // buffer holds the start offset and 1 to 8 data bytes, for address 0x50.
     virtual lumbra_result write(lumbra_handle handle, const uint8_t *buffer, uint32_t length) = 0;
+    // The DRM connector's name, e.g. card0-DVI-I-1.
+    virtual lumbra_result connectorname(lumbra_handle handle, std::string &name) = 0;
+    // The kernel's copy of the EDID, at most limit bytes.
+    virtual lumbra_result systemedid(lumbra_handle handle, std::size_t limit, std::vector<uint8_t> &data) = 0;
     virtual lumbra_result installdriver(uint32_t mode, uint32_t start) = 0;
     virtual lumbra_result uninstalldriver() = 0;
 };

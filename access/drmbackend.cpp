@@ -155,6 +155,32 @@ lumbra_result drmbackend::write(lumbra_handle handle, const uint8_t *buffer, uin
     return LUMBRA_I2C_WRITE_ERROR;
 }
 
+lumbra_result drmbackend::connectorname(lumbra_handle handle, std::string &name)
+{
+    std::size_t index = 0;
+    if (!cursor.index(handle, index))
+        return LUMBRA_INVALID_DEVICE;
+    name = snapshot[index].folder;
+    return LUMBRA_OK;
+}
+
+lumbra_result drmbackend::systemedid(lumbra_handle handle, std::size_t limit, std::vector<uint8_t> &data)
+{
+    std::size_t index = 0;
+    if (!cursor.index(handle, index))
+        return LUMBRA_INVALID_DEVICE;
+    // Read afresh every time: an override or a detect changes it at any moment.
+    switch (tree.edidfile(snapshot[index], data, std::min(limit, systemedidlimit))) {
+    case drmtree::edidstatus::ok:
+        return LUMBRA_OK;
+    case drmtree::edidstatus::unreadable:
+        return LUMBRA_I2C_READ_ERROR;
+    case drmtree::edidstatus::missing:
+        break;
+    }
+    return LUMBRA_DATA_NOT_FOUND;
+}
+
 lumbra_result drmbackend::installdriver(uint32_t, uint32_t)
 {
     return modules->load(i2cdevmodule) == 0 ? LUMBRA_OK : LUMBRA_DRIVER_INSTALL_FAILED;

@@ -198,7 +198,8 @@ bool drmtree::insidedevices(const fs::path &target) const
     return stop == base.end() && rest != target.end();
 }
 
-drmtree::edidstatus drmtree::edidfile(const drmconnector &connector, std::vector<uint8_t> &data) const
+drmtree::edidstatus drmtree::edidfile(const drmconnector &connector, std::vector<uint8_t> &data,
+                                      std::size_t limit) const
 {
     data.clear();
     const fs::path path = fs::path(root) / connector.folder / "edid";
@@ -207,14 +208,16 @@ drmtree::edidstatus drmtree::edidfile(const drmconnector &connector, std::vector
         std::error_code error;
         return fs::exists(path, error) ? edidstatus::unreadable : edidstatus::missing;
     }
-    data.resize(256);
+    // Even a limit of 0 tells a copy from none: one byte is looked at.
+    data.resize(std::max<std::size_t>(limit, 1));
     file.read(reinterpret_cast<char *>(data.data()), std::streamsize(data.size()));
     if (file.bad()) {
         data.clear();
         return edidstatus::unreadable;
     }
-    data.resize(std::size_t(file.gcount()));
-    return data.empty() ? edidstatus::missing : edidstatus::ok;
+    const std::size_t got = std::size_t(file.gcount());
+    data.resize(std::min(got, limit));
+    return got == 0 ? edidstatus::missing : edidstatus::ok;
 }
 
 } // namespace lumbra

@@ -40,8 +40,8 @@ public:
     // connector's DDC bus, looked up afresh; false when that bus is no longer
     // number `bus` or sysfs gives no numbers (i2c-dev not bound to it).
     bool ddcnode(const drmconnector &connector, long bus, dev_t &node) const;
-    // The connector's "edid" file: up to 256 bytes into data.
-    edidstatus edidfile(const drmconnector &connector, std::vector<uint8_t> &data) const;
+    // The connector's "edid" file: up to limit bytes into data.
+    edidstatus edidfile(const drmconnector &connector, std::vector<uint8_t> &data, std::size_t limit = 256) const;
 
 private:
     // ddcbus, and the adapter's folder in sysfs.

@@ -8,10 +8,13 @@
 #include "environment.h"
 #include "simbackend.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,42 @@ lumbra_result WriteI2CBuf(lumbra_handle handle, uint32_t address, const uint8_t 
     if (address != LUMBRA_EDID_ADDRESS)
         return LUMBRA_INVALID_I2C_ADDRESS;
     return guarded([=] { return current().write(handle, buffer, length); });
+}
+
+lumbra_result GetConnectorName(lumbra_handle handle, char *text, uint32_t size)
+{
+    if (!text)
+        return LUMBRA_INVALID_PARAMETER;
+    if (size > 0)
+        text[0] = '\0';
+    return guarded([=]() -> lumbra_result {
+        std::string name;
+        const lumbra_result result = current().connectorname(handle, name);
+        if (result != LUMBRA_OK)
+            return result;
+        if (name.size() >= size)
+            return LUMBRA_BUFFER_TOO_SMALL;
+        std::memcpy(text, name.c_str(), name.size() + 1);
+        return LUMBRA_OK;
+    });
+}
+
+lumbra_result ReadSystemEDID(lumbra_handle handle, uint8_t *buffer, uint32_t size, uint32_t *length)
+{
+    if (!buffer || !length)
+        return LUMBRA_INVALID_PARAMETER;
+    *length = 0;
+    return guarded([=]() -> lumbra_result {
+        std::vector<uint8_t> data;
+        const lumbra_result result = current().systemedid(handle, size, data);
+        if (result != LUMBRA_OK)
+            return result;
+        // A backend gives at most size bytes; the cut is kept here all the same.
+        const std::size_t count = std::min<std::size_t>(data.size(), size);
+        std::copy(data.begin(), data.begin() + std::ptrdiff_t(count), buffer);
+        *length = uint32_t(count);
+        return LUMBRA_OK;
+    });
 }
 
 // The driver calls hold no display state, and drvsetup makes them without

@@ -100,6 +100,25 @@ LUMBRA_API lumbra_result GetEDIDOption(const uint8_t *edid, uint32_t option, cha
 LUMBRA_API lumbra_result InstallDriver(uint32_t mode, uint32_t start);
 LUMBRA_API lumbra_result UninstallDriver(void);
 
+/* The system's side of a display, beyond what the bus gives.
+ *
+ * GetConnectorName writes the name of the display's DRM connector as sysfs
+ * names it ("card0-DVI-I-1"), NUL-terminated, into text of size bytes. A
+ * name that does not fit leaves "" (when size > 0) and answers 0x70000019;
+ * an unknown handle answers 0x70000018. A simulated display is named by the
+ * key connector of its ini section, else "card0-Virtual-N" with N its
+ * position in the enumeration (from 1).
+ *
+ * ReadSystemEDID copies the EDID that the kernel uses for the display (the
+ * connector's sysfs edid file; an override or a firmware EDID shows there,
+ * not on the bus) into buffer: as many bytes as the kernel has, at most size,
+ * their number into *length. No copy (no edid file, an empty one) answers
+ * 0x7000001E and an unreadable one 0x70000011, both with *length 0. A
+ * simulated display's copy is the file its ini key system names in the
+ * folder, else the bytes its image holds. */
+LUMBRA_API lumbra_result GetConnectorName(lumbra_handle handle, char *text, uint32_t size);
+LUMBRA_API lumbra_result ReadSystemEDID(lumbra_handle handle, uint8_t *buffer, uint32_t size, uint32_t *length);
+
 #ifdef __cplusplus
 }
 #endif

@@ -318,6 +318,45 @@ bool simbackend::logdriver(const std::string &line) const
     return bool(log);
 }
 
+lumbra_result simbackend::connectorname(lumbra_handle handle, std::string &name)
+{
+    std::size_t index = 0;
+    if (!cursor.index(handle, index))
+        return LUMBRA_INVALID_DEVICE;
+    const std::string &given = faultsof(*snapshot[index]).connector;
+    name = given.empty() ? "card0-Virtual-" + std::to_string(index + 1) : given;
+    return LUMBRA_OK;
+}
+
+lumbra_result simbackend::systemedid(lumbra_handle handle, std::size_t limit, std::vector<uint8_t> &data)
+{
+    const display *shown = find(handle);
+    if (!shown)
+        return LUMBRA_INVALID_DEVICE;
+    const std::string &system = faultsof(*shown).system;
+    if (system.empty()) {
+        // The kernel read the EEPROM as the display holds it now.
+        if (!shown->readable)
+            return LUMBRA_DATA_NOT_FOUND;
+        const auto &bytes = shown->memory.data();
+        data.assign(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(limit, bytes.size())));
+        return LUMBRA_OK;
+    }
+    // Read at every call, so that a test or a demo can change it between refreshes.
+    std::string why;
+    const descriptor file(opensmallfile((fs::path(folder) / system).string(), O_RDONLY, why));
+    if (file.get() < 0)
+        return errno == ENOENT ? LUMBRA_DATA_NOT_FOUND : LUMBRA_I2C_READ_ERROR;
+    std::string bytes;
+    // Even a limit of 0 tells a copy from none: one byte is looked at.
+    if (!readupto(file.get(), std::max<std::size_t>(std::min(limit, systemedidlimit), 1), bytes))
+        return LUMBRA_I2C_READ_ERROR;
+    if (bytes.empty())
+        return LUMBRA_DATA_NOT_FOUND;
+    data.assign(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), limit)));
+    return LUMBRA_OK;
+}
+
 lumbra_result simbackend::installdriver(uint32_t mode, uint32_t start)
 {
     return logdriver("InstallDriver " + std::to_string(mode) + " " + std::to_string(start))

@@ -122,6 +122,16 @@ bool simconfig::parse(const std::string &text, std::string &error)
                 faults.writefaultat = int(offset);
             } else if (key == "ignorewrites") {
                 ok = tobool(value, faults.ignorewrites);
+            } else if (key == "connector") {
+                // As the kernel names connectors: cardN-NAME, no path in it.
+                ok = value.compare(0, 4, "card") == 0 && value.find('-') != std::string::npos
+                     && std::all_of(value.begin(), value.end(),
+                                    [](unsigned char c) { return std::isalnum(c) || c == '-'; });
+                faults.connector = value;
+            } else if (key == "system") {
+                // A name in the folder, never a path out of it.
+                ok = !value.empty() && value != "." && value != ".." && value.find('/') == std::string::npos;
+                faults.system = value;
             } else {
                 return fail("unknown key '" + key + "'");
             }

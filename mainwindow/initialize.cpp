@@ -37,7 +37,9 @@ bool velquin::initialize()
         splashmessage(QStringLiteral("Reading monitor setup..."), 200);
         refresh();
         splashmessage(QStringLiteral("Reading monitor setup...done."), 200);
-        statusbar->showMessage(tr("Bereit"), 3000);
+        // That the system uses another EDID than a display holds outweighs "ready".
+        if (systemnotice().isEmpty())
+            statusbar->showMessage(tr("Bereit"), 3000);
         return true;
     }
 

@@ -136,6 +136,7 @@ void velquin::retranslate()
     pasteaction->setText(tr("EDID einfügen"));
     copyaction->setText(tr("EDID kopieren"));
     sendaction->setText(tr("EDID senden"));
+    overrideaction->setText(tr("Als System-EDID verwenden…"));
     refreshaction->setText(tr("Aktualisieren"));
     aboutaction->setText(tr("Info"));
     quitaction->setText(tr("Beenden"));
@@ -150,6 +151,8 @@ void velquin::retranslate()
     copyaction->setStatusTip(tr("Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage"));
     sendaction->setStatusTip(
         tr("Sendet die aktuelle EDID Information an einen, oder an mehrere angeschlossene Monitore"));
+    overrideaction->setStatusTip(tr("Lässt das System die aktuelle EDID Information für eine Anzeige verwenden, "
+                                    "ohne deren EEPROM zu beschreiben"));
     aboutaction->setStatusTip(tr("Über Velquin Writer"));
     quitaction->setStatusTip(tr("Beendet die Anwendung"));
     edidlabel->setStatusTip(tr("Checksumstatus der EDID"));

@@ -15,6 +15,8 @@ QString velquin::sourcetext(int index) const
     // and a file chosen in the dialog need not.
     if (entry->isfile)
         return tr("Datei : %1").arg(entry->name);
+    if (entry->systemof > 0)
+        return tr("Anzeige %1 (System) : %2").arg(QString::number(entry->systemof), entry->name);
     return tr("Anzeige %1 : ").arg(index + 1) + entry->name;
 }
 

@@ -28,7 +28,8 @@ void velquin::write()
     QList<senddialog::target> targets;
     for (int index = 0; index < sources.size() && targets.size() < monitorcount; ++index) {
         const sourceentry *entry = sources.at(index);
-        if (entry->isfile)
+        // Only a display takes an EDID; the system's copy of one is no display.
+        if (entry->isfile || entry->systemof > 0)
             continue;
         QString text = sourcebox->itemText(index);
         // An adapted display entry is still the same display.
@@ -49,7 +50,7 @@ void velquin::displayread(int target, const QByteArray &bytes)
         return;
     int index = 0;
     for (int displays = -1; index < sources.size(); ++index) {
-        if (!sources.at(index)->isfile && ++displays == target)
+        if (!sources.at(index)->isfile && sources.at(index)->systemof == 0 && ++displays == target)
             break;
     }
     if (index >= sources.size())

@@ -16,6 +16,10 @@ struct sourceentry
     QString name;
     bool isfile = false;
     bool modified = false; // changed by "EDID anpassen" and not yet saved as .bin
+    // An entry of the EDID the system uses for a display, where it differs
+    // from the display's own: that display's number (from 1), else 0. Such
+    // an entry is no display and never a send target.
+    int systemof = 0;
 };
 
 #endif

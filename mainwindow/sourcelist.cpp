@@ -57,6 +57,8 @@ void velquin::refresh()
 {
     monitorcount = 0;
     clearsources();
+    // Display numbers and the kernel's copies that differ from their display.
+    QList<QPair<int, QByteArray>> systemcopies;
     try {
         lumbra_result result = EnumGetFirst(&handles[0]);
         if (result != LUMBRA_OK)
@@ -76,6 +78,9 @@ void velquin::refresh()
             appendsource(decoder, false, name, tr("Anzeige %1 : ").arg(monitorcount + 1) + name,
                          QStringLiteral("monitor.png"));
             std::copy(std::begin(buffer), std::end(buffer), sources.last()->displaybytes);
+            QByteArray copy(sourceentry::size, '\0');
+            if (systemcopy(handles[monitorcount], buffer, reinterpret_cast<unsigned char *>(copy.data())))
+                systemcopies.append({monitorcount + 1, copy});
 
             ++monitorcount;
             if (monitorcount == maxdisplays)
@@ -88,12 +93,18 @@ void velquin::refresh()
     } catch (exception &) {
         endreading();
     }
+    for (const auto &[number, copy] : std::as_const(systemcopies))
+        appendsystementry(number, reinterpret_cast<const unsigned char *>(copy.constData()));
 
     if (sourcebox->count() == 0) {
         setsourceactions(false);
     } else {
         setsourceactions(true);
-        statusbar->showMessage(tr("Liste aktualisiert."), 3000);
+        const QString notice = systemnotice();
+        if (notice.isEmpty())
+            statusbar->showMessage(tr("Liste aktualisiert."), 3000);
+        else
+            statusbar->showMessage(notice, 6000);
     }
 }
 

@@ -43,6 +43,7 @@ velquin::velquin(splash *splashscreen, const QStringList &arguments)
     buildactions();
     buildmenus();
     buildtoolbar();
+    buildoverrideaction();
     buildstatusbar();
     connect(&targetdialog, &senddialog::statusmessage, statusbar, &QStatusBar::showMessage);
     connect(&targetdialog, &senddialog::displayread, this, &velquin::displayread);
@@ -403,6 +404,7 @@ void velquin::changeEvent(QEvent *event)
 void velquin::setsourceactions(bool enabled)
 {
     sendaction->setEnabled(enabled);
+    overrideaction->setEnabled(enabled);
     expandaction->setEnabled(enabled);
     advancedaction->setEnabled(enabled);
     saveaction->setEnabled(enabled);

@@ -73,6 +73,7 @@ private slots:
     // that display's entry (send.cpp).
     void displayread(int target, const QByteArray &bytes);
     void openbackup();
+    void useassystem(); // "Als System-EDID verwenden…" (systemoverride.cpp)
     void customize();
     void enablecustom();
     void custindex(const QModelIndex &index);
@@ -96,6 +97,7 @@ private:
     void buildmenus();
     void buildtoolbar();
     void buildstatusbar();
+    void buildoverrideaction();
     void buildaboutdialog();
     // The about box's rich text in the language of the moment.
     static QString abouttext();
@@ -119,6 +121,12 @@ private:
     void appendsource(edid *decoder, bool isfile, const QString &name, const QString &itemtext,
                       const QString &icon);
     void endreading();
+    // The EDIDs the system uses (systemedid.cpp): the kernel's copy of a
+    // display, where it differs from what the bus gave, becomes an entry
+    // "(System)" of its own after the displays.
+    bool systemcopy(lumbra_handle handle, const unsigned char *busbytes, unsigned char *copy) const;
+    void appendsystementry(int number, const unsigned char *copy);
+    QString systemnotice() const; // the status-bar sentence; empty when all agree
     void pickentry(int index);
     void checksumstate(int index);
     void showtree();
@@ -154,6 +162,7 @@ private:
     QAction *copyaction = nullptr;
     QAction *expandaction = nullptr;
     QAction *sendaction = nullptr;
+    QAction *overrideaction = nullptr;
     QAction *refreshaction = nullptr;
     QAction *aboutaction = nullptr;
     QAction *advancedaction = nullptr;

@@ -17,6 +17,14 @@ if(VELQUIN_DEBIAN_PACKAGE)
   install(FILES ${CMAKE_SOURCE_DIR}/drvsetup/60-lumbra-i2c.rules DESTINATION lib/udev/rules.d)
   install(FILES ${CMAKE_SOURCE_DIR}/drvsetup/lumbra-i2c.conf DESTINATION lib/modules-load.d)
 
+  # pkexec runs the override helper under this action (an administrator,
+  # asked once per session). polkit reads actions from /usr/share only, and
+  # the action names the helper by its installed path.
+  set(VELQUIN_OVERRIDE_PATH /usr/${CMAKE_INSTALL_LIBEXECDIR}/velquin/velquin-override)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/polkit/invalid.velquin.override.policy.in
+    ${debian_build}/invalid.velquin.override.policy @ONLY)
+  install(FILES ${debian_build}/invalid.velquin.override.policy DESTINATION ${CMAKE_INSTALL_DATADIR}/polkit-1/actions)
+
   configure_file(${debian_source}/changelog.in ${debian_build}/changelog @ONLY)
   find_program(GZIP_PROGRAM gzip REQUIRED)
   add_custom_command(OUTPUT ${debian_build}/changelog.gz
@@ -48,6 +56,10 @@ connected display, shows it decoded as a tree of named fields and as its 256
 raw bytes, loads and saves raw EDID files and text reports, adapts an EDID to
 a video extender and writes it into a display's EEPROM over DDC/I2C.
 .
+It can also make the system use another EDID for a display without touching
+its EEPROM (a kernel EDID override, until the next reboot or for good), through
+a small helper that pkexec starts with an administrator's consent.
+.
 The package also contains edidreport, which prints the decoded report on the
 command line, and sets up display access: the i2c-dev module, and a udev rule
 that lets the members of the group i2c use the I2C buses.")
@@ -56,7 +68,9 @@ that lets the members of the group i2c use the I2C buses.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS /usr/${VELQUIN_PROGRAM_DIR})
 # libkmod2 is opened at run time, so the library scan cannot see it.
+# pkexec starts the override helper (the program runs without it until then).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "adduser, qt6-qpa-plugins, libkmod2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${debian_source}/postinst ${debian_source}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -32,7 +32,7 @@ enum exitstatus { success = 0, failure = 1, usageerror = 2 };
 
 const char usagetext[] =
     "Usage: edidreport [--lines | --bin | --hex] [--customize=WHAT] [--language CODE]\n"
-    "                  [FILE...] [--packed FILE]... [--displays]\n"
+    "                  [FILE...] [--packed FILE]... [--displays [--system]]\n"
     "\n"
     "Prints the decoded report of each EDID, exactly as the \".txt\" report is saved.\n"
     "\n"
@@ -50,6 +50,9 @@ const char usagetext[] =
     "  --packed FILE  a file of 256-byte EDID records; each is reported under the\n"
     "                 header \"==> FILE#INDEX <==\" (INDEX from 0)\n"
     "  --displays     the connected displays, each under \"==> display N: NAME <==\"\n"
+    "  --system       with --displays: the EDID the system uses for each display\n"
+    "                 (the kernel's copy, an override included) instead of what\n"
+    "                 the bus gives; titled \"==> display N (system): NAME <==\"\n"
     "  --lines        print the report lines (name, TAB, value, TAB, byte range)\n"
     "                 instead of the text report\n"
     "  --language CODE\n"
@@ -90,6 +93,7 @@ struct options
     QString language; // null: the code's own texts
     bool binary = false;
     bool hex = false;
+    bool system = false; // --displays reports the kernel's copies
     bool removeextension = false;
     bool extenderfit = false;
     QList<source> sources;
@@ -124,6 +128,8 @@ bool parse(int argc, char **argv, options &opts)
             opts.help = true;
         } else if (argument == QLatin1String("--displays")) {
             opts.sources.append({sourcekind::displays, QString()});
+        } else if (argument == QLatin1String("--system")) {
+            opts.system = true;
         } else if (argument == QLatin1String("--packed")) {
             if (i + 1 >= argc) {
                 usageerrortext(QStringLiteral("--packed needs a file"));
@@ -163,6 +169,11 @@ bool parse(int argc, char **argv, options &opts)
     };
     if (std::count_if(opts.sources.cbegin(), opts.sources.cend(), standardinput) > 1) {
         usageerrortext(QStringLiteral("standard input (-) can be read only once"));
+        return false;
+    }
+    const auto displays = [](const source &input) { return input.kind == sourcekind::displays; };
+    if (opts.system && std::none_of(opts.sources.cbegin(), opts.sources.cend(), displays)) {
+        usageerrortext(QStringLiteral("--system goes with --displays"));
         return false;
     }
     if (!opts.help && opts.sources.isEmpty()) {
@@ -440,10 +451,15 @@ public:
         constexpr int maximumdisplays = 256;
         for (int number = 1;; ++number) {
             unsigned char bytes[edidfile::size] = {};
-            const lumbra_result read = ReadEDID256(handle, bytes);
+            uint32_t length = 0;
+            // The kernel's copy may be shorter (zeros follow) or longer (cut, as a file is).
+            const lumbra_result read =
+                opts.system ? ReadSystemEDID(handle, bytes, sizeof bytes, &length) : ReadEDID256(handle, bytes);
             if (read != LUMBRA_OK) {
                 failed(QStringLiteral("display %1").arg(number),
-                       QStringLiteral("reading the EDID failed (0x%1)").arg(read, 8, 16, QLatin1Char('0')));
+                       QString::fromLatin1(opts.system ? "reading the system's EDID failed (0x%1)"
+                                                  : "reading the EDID failed (0x%1)")
+                           .arg(read, 8, 16, QLatin1Char('0')));
                 ok = false;
             } else {
                 // The display's entry holds the bytes of its decoder.
@@ -453,7 +469,8 @@ public:
                 char entry[edid::size];
                 decoder.rawdata(entry);
                 report(reinterpret_cast<const unsigned char *>(entry),
-                       QStringLiteral("display %1: %2").arg(QString::number(number), name));
+                       QString::fromLatin1(opts.system ? "display %1 (system): %2" : "display %1: %2")
+                           .arg(QString::number(number), name));
             }
             if (EnumGetNext(&handle) != LUMBRA_OK)
                 break;

@@ -886,6 +886,69 @@
     </message>
 </context>
 <context>
+    <name>overridedialog</name>
+    <message>
+        <source>Als System-EDID verwenden</source>
+        <translation>Als System-EDID verwenden</translation>
+    </message>
+    <message>
+        <source>Quelle: %1</source>
+        <translation>Quelle: %1</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Sofort, bis zum Neustart</source>
+        <translation>Sofort, bis zum Neustart</translation>
+    </message>
+    <message>
+        <source>Dauerhaft</source>
+        <translation>Dauerhaft</translation>
+    </message>
+    <message>
+        <source>Der EEPROM der Anzeige bleibt unverändert. „Zurücksetzen“ hebt beides für diesen Anschluss auf und entfernt die angelegten Dateien.</source>
+        <translation>Der EEPROM der Anzeige bleibt unverändert. „Zurücksetzen“ hebt beides für diesen Anschluss auf und entfernt die angelegten Dateien.</translation>
+    </message>
+    <message>
+        <source>&amp;Anwenden</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Zurücksetzen</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Anschluss: unbekannt</source>
+        <translation>Anschluss: unbekannt</translation>
+    </message>
+    <message>
+        <source>Anschluss: %1</source>
+        <translation>Anschluss: %1</translation>
+    </message>
+    <message>
+        <source>Fertig.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Das Hilfsprogramm konnte nicht ausgeführt werden.</source>
+        <translation>Das Hilfsprogramm konnte nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagen (Rückgabewert %1).</source>
+        <translation>Fehlgeschlagen (Rückgabewert %1).</translation>
+    </message>
+</context>
+<context>
     <name>senddialog</name>
     <message>
         <source>EDID senden</source>
@@ -1313,6 +1376,22 @@
     <message>
         <source>Gelesen werden höchstens %1 Zeichen (%2 MiB).</source>
         <translation>Gelesen werden höchstens %1 Zeichen (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>Als System-EDID verwenden…</source>
+        <translation>Als System-EDID verwenden…</translation>
+    </message>
+    <message>
+        <source>Lässt das System die aktuelle EDID Information für eine Anzeige verwenden, ohne deren EEPROM zu beschreiben</source>
+        <translation>Lässt das System die aktuelle EDID Information für eine Anzeige verwenden, ohne deren EEPROM zu beschreiben</translation>
+    </message>
+    <message>
+        <source>Anzeige %1 (System) : %2</source>
+        <translation>Anzeige %1 (System) : %2</translation>
+    </message>
+    <message>
+        <source>Das System verwendet für Anzeige %1 eine andere EDID, als die Anzeige enthält.</source>
+        <translation>Das System verwendet für Anzeige %1 eine andere EDID, als die Anzeige enthält.</translation>
     </message>
 </context>
 </TS>

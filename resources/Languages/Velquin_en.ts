@@ -886,6 +886,69 @@
     </message>
 </context>
 <context>
+    <name>overridedialog</name>
+    <message>
+        <source>Als System-EDID verwenden</source>
+        <translation>Use as system EDID</translation>
+    </message>
+    <message>
+        <source>Quelle: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Sofort, bis zum Neustart</source>
+        <translation>At once, until the next reboot</translation>
+    </message>
+    <message>
+        <source>Dauerhaft</source>
+        <translation>Permanently</translation>
+    </message>
+    <message>
+        <source>Der EEPROM der Anzeige bleibt unverändert. „Zurücksetzen“ hebt beides für diesen Anschluss auf und entfernt die angelegten Dateien.</source>
+        <translation>The display&apos;s EEPROM stays as it is. “Reset” undoes both for this connector and removes the files it made.</translation>
+    </message>
+    <message>
+        <source>&amp;Anwenden</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>&amp;Zurücksetzen</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Anschluss: unbekannt</source>
+        <translation>Connector: unknown</translation>
+    </message>
+    <message>
+        <source>Anschluss: %1</source>
+        <translation>Connector: %1</translation>
+    </message>
+    <message>
+        <source>Fertig.</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>Das Hilfsprogramm konnte nicht ausgeführt werden.</source>
+        <translation>The helper program could not be run.</translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagen (Rückgabewert %1).</source>
+        <translation>Failed (exit status %1).</translation>
+    </message>
+</context>
+<context>
     <name>senddialog</name>
     <message>
         <source>EDID senden</source>
@@ -1313,6 +1376,22 @@
     <message>
         <source>Gelesen werden höchstens %1 Zeichen (%2 MiB).</source>
         <translation>At most %1 characters (%2 MiB) are read.</translation>
+    </message>
+    <message>
+        <source>Als System-EDID verwenden…</source>
+        <translation>Use as system EDID…</translation>
+    </message>
+    <message>
+        <source>Lässt das System die aktuelle EDID Information für eine Anzeige verwenden, ohne deren EEPROM zu beschreiben</source>
+        <translation>Lets the system use the current EDID information for a display without writing its EEPROM</translation>
+    </message>
+    <message>
+        <source>Anzeige %1 (System) : %2</source>
+        <translation>Display %1 (system) : %2</translation>
+    </message>
+    <message>
+        <source>Das System verwendet für Anzeige %1 eine andere EDID, als die Anzeige enthält.</source>
+        <translation>The system uses another EDID for display %1 than the display holds.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/sysmacros.h>
 
 using lumbra::i2cstatus;
@@ -59,6 +60,10 @@ private slots:
     void onlythebusnode_data();
     void onlythebusnode();
     void badinputtouchesnothing();
+    void systemcopy_data();
+    void systemcopy();
+    void connectorname_data();
+    void connectorname();
     void driver_data();
     void driver();
     void realtransportclassifies();
@@ -661,6 +666,96 @@ void tst_drm::busnode()
         isbus = [expected](dev_t opened) { return opened == expected; };
     }
     QCOMPARE(lumbra::isbusnode(node, isbus), accepted);
+}
+
+void tst_drm::systemcopy_data()
+{
+    QTest::addColumn<QByteArray>("edidfile"); // null: no file
+    QTest::addColumn<uint>("size");
+    QTest::addColumn<uint>("expected");
+    QTest::addColumn<int>("length");
+
+    const QByteArray none;
+    const uint ok = LUMBRA_OK;
+    QTest::newRow("128 bytes") << marked(1, 128) << 256u << ok << 128;
+    QTest::newRow("256 bytes") << marked(2) << 256u << ok << 256;
+    QTest::newRow("384 bytes, all asked") << marked(3, 384) << 512u << ok << 384;
+    QTest::newRow("384 bytes, 256 asked") << marked(4, 384) << 256u << ok << 256;
+    QTest::newRow("none asked of a copy") << marked(5) << 0u << ok << 0;
+    QTest::newRow("no file") << none << 256u << uint(LUMBRA_DATA_NOT_FOUND) << 0;
+    QTest::newRow("empty file") << QByteArray("") << 256u << uint(LUMBRA_DATA_NOT_FOUND) << 0;
+}
+
+void tst_drm::systemcopy()
+{
+    QFETCH(QByteArray, edidfile);
+    QFETCH(uint, size);
+    QFETCH(uint, expected);
+    QFETCH(int, length);
+
+    fakesysfs tree;
+    tree.connector("card0-DVI-I-1", "connected", edidfile, 3);
+    // The bus holds other bytes: the copy comes from the file, never the bus.
+    tree.bus->memories[tree.device(3)] = marked(0x55);
+    InitLumbra();
+    QCOMPARE(firsthandle(), 1u);
+
+    QByteArray bytes(600, char(0xAA));
+    uint32_t got = 99;
+    QCOMPARE(ReadSystemEDID(1, reinterpret_cast<uint8_t *>(bytes.data()), size, &got), expected);
+    QCOMPARE(int(got), length);
+    QCOMPARE(bytes.left(length), edidfile.left(length));
+    QCOMPARE(bytes.mid(length), QByteArray(600 - length, char(0xAA))); // nothing past what it has
+    QVERIFY(tree.bus->log.isEmpty());
+
+    // Read afresh at every call: an override shows without a new enumeration.
+    if (expected == LUMBRA_OK && size >= 256) {
+        tree.connector("card0-DVI-I-1", "connected", marked(9, 256));
+        QCOMPARE(ReadSystemEDID(1, reinterpret_cast<uint8_t *>(bytes.data()), 256, &got), uint(LUMBRA_OK));
+        QCOMPARE(got, 256u);
+        QCOMPARE(bytes.left(256), marked(9, 256));
+    }
+
+    QCOMPARE(ReadSystemEDID(2, reinterpret_cast<uint8_t *>(bytes.data()), size, &got), uint(LUMBRA_INVALID_DEVICE));
+    QCOMPARE(got, 0u);
+    QCOMPARE(ReadSystemEDID(1, nullptr, size, &got), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(ReadSystemEDID(1, reinterpret_cast<uint8_t *>(bytes.data()), size, nullptr),
+             uint(LUMBRA_INVALID_PARAMETER));
+}
+
+void tst_drm::connectorname_data()
+{
+    QTest::addColumn<uint>("handle");
+    QTest::addColumn<uint>("size");
+    QTest::addColumn<uint>("expected");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("first") << 1u << 64u << uint(LUMBRA_OK) << QByteArray("card0-DVI-I-1");
+    QTest::newRow("second, by card") << 2u << 64u << uint(LUMBRA_OK) << QByteArray("card1-HDMI-A-2");
+    QTest::newRow("exactly fits") << 1u << 14u << uint(LUMBRA_OK) << QByteArray("card0-DVI-I-1");
+    QTest::newRow("one short") << 1u << 13u << uint(LUMBRA_BUFFER_TOO_SMALL) << QByteArray("");
+    QTest::newRow("unknown handle") << 3u << 64u << uint(LUMBRA_INVALID_DEVICE) << QByteArray("");
+}
+
+void tst_drm::connectorname()
+{
+    QFETCH(uint, handle);
+    QFETCH(uint, size);
+    QFETCH(uint, expected);
+    QFETCH(QByteArray, text);
+
+    fakesysfs tree;
+    tree.connector("card1-HDMI-A-2", "connected", marked(2));
+    tree.connector("card0-DVI-I-1", "connected", marked(1));
+    tree.connector("card0-VGA-1", "disconnected");
+    InitLumbra();
+    QCOMPARE(firsthandle(), 1u);
+
+    char buffer[64];
+    std::memset(buffer, 'x', sizeof buffer);
+    QCOMPARE(GetConnectorName(handle, buffer, size), expected);
+    QCOMPARE(QByteArray(buffer), text);
+    QCOMPARE(GetConnectorName(1, nullptr, 64), uint(LUMBRA_INVALID_PARAMETER));
 }
 
 QTEST_APPLESS_MAIN(tst_drm)

@@ -1,13 +1,15 @@
 // liblumbra.so as the program links it and drvsetup loads it: exactly the
-// eight functions of the interface are visible.
+// functions of the interface are visible: the eight it was made with and the
+// two for the system's side of a display.
 #include <QtTest>
 
 #include <dlfcn.h>
 
 namespace {
 
-const QStringList functions{"InitLumbra",  "EnumGetFirst",  "EnumGetNext",   "ReadEDID256",
-                            "WriteI2CBuf", "GetEDIDOption", "InstallDriver", "UninstallDriver"};
+const QStringList functions{"InitLumbra",      "EnumGetFirst",     "EnumGetNext",   "ReadEDID256",
+                            "WriteI2CBuf",     "GetEDIDOption",    "InstallDriver", "UninstallDriver",
+                            "GetConnectorName", "ReadSystemEDID"};
 
 } // namespace
 

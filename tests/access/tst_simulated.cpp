@@ -39,6 +39,9 @@ private slots:
     void missingfolder();
     void driverlog();
     void samplesfolder();
+    void systemside();
+    void systemkeys_data();
+    void systemkeys();
 };
 
 void tst_simulated::calls_data()
@@ -661,6 +664,90 @@ void tst_simulated::samplesfolder()
     }
     qunsetenv("LUMBRA_SIMULATION");
     QCOMPARE(count, 4);
+}
+
+void tst_simulated::systemside()
+{
+    simfolder folder;
+    const QByteArray a = simfolder::image(0x10);
+    const QByteArray override = simfolder::image(0x70, 128);
+    folder.add("a.bin", a);
+    folder.add("b.bin", simfolder::image(0x40, 128));
+    folder.add("c.bin", simfolder::image(0x20));
+    folder.add("b-system.edid", override);
+    folder.ini("[b.bin]\nsystem=b-system.edid\n[c.bin]\nconnector=card1-HDMI-A-1\nsystem=gone.edid\n");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+
+    char name[32];
+    const QList<QByteArray> names{"card0-Virtual-1", "card0-Virtual-2", "card1-HDMI-A-1"};
+    for (uint h = 1; h <= 3; ++h) {
+        QCOMPARE(GetConnectorName(h, name, sizeof name), uint(LUMBRA_OK));
+        QCOMPARE(QByteArray(name), names[int(h) - 1]);
+    }
+
+    QByteArray bytes(300, char(0xAA));
+    auto *buffer = reinterpret_cast<uint8_t *>(bytes.data());
+    uint32_t length = 0;
+    // Without a system key the kernel has what the EEPROM holds, writes included.
+    QCOMPARE(writepage(1, 8, QByteArray(8, char(0xEE))), uint(LUMBRA_OK));
+    QCOMPARE(ReadSystemEDID(1, buffer, 300, &length), uint(LUMBRA_OK));
+    QCOMPARE(length, 256u);
+    QByteArray written = a;
+    written.replace(8, 8, QByteArray(8, char(0xEE)));
+    QCOMPARE(bytes.left(256), written);
+
+    QCOMPARE(ReadSystemEDID(2, buffer, 300, &length), uint(LUMBRA_OK));
+    QCOMPARE(length, 128u);
+    QCOMPARE(bytes.left(128), override);
+    QCOMPARE(ReadSystemEDID(2, buffer, 100, &length), uint(LUMBRA_OK));
+    QCOMPARE(length, 100u);
+    // The display itself still gives its own bytes.
+    QByteArray own;
+    QCOMPARE(readedid(2, own), uint(LUMBRA_OK));
+    QCOMPARE(own.left(128), simfolder::image(0x40, 128));
+
+    // Read at every call: a changed file shows at once.
+    folder.add("b-system.edid", a);
+    QCOMPARE(ReadSystemEDID(2, buffer, 300, &length), uint(LUMBRA_OK));
+    QCOMPARE(length, 256u);
+
+    QCOMPARE(ReadSystemEDID(3, buffer, 300, &length), uint(LUMBRA_DATA_NOT_FOUND));
+    QCOMPARE(length, 0u);
+    QCOMPARE(ReadSystemEDID(4, buffer, 300, &length), uint(LUMBRA_INVALID_DEVICE));
+    QCOMPARE(GetConnectorName(4, name, sizeof name), uint(LUMBRA_INVALID_DEVICE));
+}
+
+void tst_simulated::systemkeys_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<uint>("expected");
+
+    const uint ok = LUMBRA_OK;
+    const uint bad = LUMBRA_BAD_INSTRUCTION;
+    QTest::newRow("connector") << QByteArray("connector=card0-DVI-I-1") << ok;
+    QTest::newRow("connector without card") << QByteArray("connector=DVI-I-1") << bad;
+    QTest::newRow("connector with a slash") << QByteArray("connector=card0-../x") << bad;
+    QTest::newRow("connector with a blank") << QByteArray("connector=card0-DVI I") << bad;
+    QTest::newRow("system") << QByteArray("system=a.edid") << ok;
+    QTest::newRow("system as a path") << QByteArray("system=../a.edid") << bad;
+    QTest::newRow("system as the parent") << QByteArray("system=..") << bad;
+    QTest::newRow("system empty") << QByteArray("system=") << bad;
+    QTest::newRow("global system") << QByteArray("") << bad;
+}
+
+void tst_simulated::systemkeys()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(uint, expected);
+
+    simfolder folder;
+    folder.add("a.bin", simfolder::image(0x10));
+    // Both keys belong to a display's section only.
+    folder.ini(line.isEmpty() ? QByteArray("system=a.edid\n") : "[a.bin]\n" + line + "\n");
+    const stderrcapture errors;
+    QCOMPARE(InitLumbra(), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_simulated)

@@ -122,6 +122,8 @@ void tst_install::layout_data()
     QTest::newRow("drvsetup's library") << drvsetupset + QStringLiteral("liblumbra.so");
     QTest::newRow("drvsetup's module list") << drvsetupset + QStringLiteral("lumbra-i2c.conf");
     QTest::newRow("drvsetup's udev rule") << drvsetupset + QStringLiteral("60-lumbra-i2c.rules");
+    // Where the program looks for it: libexec/velquin/ of its own prefix.
+    QTest::newRow("override helper") << drvsetupset + QStringLiteral("velquin-override");
     QTest::newRow("icon") << QStringLiteral(INSTALL_DATADIR "/icons/hicolor/256x256/apps/velquin.png");
 }
 
@@ -191,6 +193,7 @@ void tst_install::manualpage_data()
     QTest::newRow("velquin") << QStringLiteral("man1/velquin.1.gz");
     QTest::newRow("edidreport") << QStringLiteral("man1/edidreport.1.gz");
     QTest::newRow("drvsetup") << QStringLiteral("man8/drvsetup.8.gz");
+    QTest::newRow("velquin-override") << QStringLiteral("man8/velquin-override.8.gz");
 }
 
 void tst_install::manualpage()

@@ -132,7 +132,8 @@ void tst_window::menusandtoolbar()
     windowprobe probe(window);
     QCOMPARE(probe.filemenu()->title(), QStringLiteral("&Datei"));
     QCOMPARE(texts(probe.filemenu()->actions()),
-             (QStringList{"Öffnen", "Sicherungen…", "Speichern", "EDID einfügen", "EDID kopieren", "|", "Beenden"}));
+             (QStringList{"Öffnen", "Sicherungen…", "Speichern", "EDID einfügen", "EDID kopieren",
+                          "Als System-EDID verwenden…", "|", "Beenden"}));
     QCOMPARE(probe.optionsmenu()->title(), QStringLiteral("&Optionen"));
     QCOMPARE(texts(probe.optionsmenu()->actions()),
              (QStringList{"Liste erweitern", "Aktualisieren", "EDID senden", "|", "Erweiterte Einstellungen", "|",
@@ -142,11 +143,11 @@ void tst_window::menusandtoolbar()
 
     QCOMPARE(probe.toolbar()->windowTitle(), QStringLiteral("Toolbar"));
     const QList<QAction *> tools = probe.toolbar()->actions();
-    QCOMPARE(texts(tools.mid(0, 7)), (QStringList{"Öffnen", "Speichern", "|", "Liste erweitern", "Aktualisieren", "|",
-                                                  "EDID senden"}));
+    QCOMPARE(texts(tools.mid(0, 8)), (QStringList{"Öffnen", "Speichern", "|", "Liste erweitern", "Aktualisieren", "|",
+                                                  "EDID senden", "Als System-EDID verwenden…"}));
     // The filler, the logo and the right margin follow.
-    QCOMPARE(tools.size(), 10);
-    const auto *logo = qobject_cast<QLabel *>(probe.toolbar()->widgetForAction(tools.at(8)));
+    QCOMPARE(tools.size(), 11);
+    const auto *logo = qobject_cast<QLabel *>(probe.toolbar()->widgetForAction(tools.at(9)));
     QVERIFY(logo);
     QCOMPARE(logo->size(), QSize(102, 35));
     QVERIFY(!logo->pixmap().isNull());

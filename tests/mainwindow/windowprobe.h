@@ -39,6 +39,7 @@ public:
     QAction *copyaction() const { return window.copyaction; }
     QAction *expandaction() const { return window.expandaction; }
     QAction *sendaction() const { return window.sendaction; }
+    QAction *overrideaction() const { return window.overrideaction; }
     QAction *refreshaction() const { return window.refreshaction; }
     QAction *aboutaction() const { return window.aboutaction; }
     QAction *advancedaction() const { return window.advancedaction; }

@@ -158,6 +158,7 @@ private slots:
     void displays();
     void controlcharactersintitles();
     void displaysstopat256();
+    void systemcopies();
     void language_data();
     void language();
     void unknownlanguage();
@@ -475,6 +476,46 @@ void tst_edidreport::displaysstopat256()
     QVERIFY(r.out.contains("\n==> display 256: "));
     QVERIFY(!r.out.contains("==> display 257: "));
     QVERIFY(r.out.endsWith(expected(load(sample))));
+}
+
+// --system reports what the kernel uses, --displays alone what the bus gives.
+void tst_edidreport::systemcopies()
+{
+    QVERIFY(temp.isValid());
+    const QString folder = temp.filePath(QStringLiteral("system"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString busfile = corpus + QStringLiteral("real/analog-acer-acr0019-0c20e1.bin");
+    const QString systemfile = corpus + QStringLiteral("peers/dell-p2415q-hdmi2.0.bin");
+    QVERIFY(QFile::copy(busfile, folder + QStringLiteral("/1.bin")));
+    QVERIFY(QFile::copy(systemfile, folder + QStringLiteral("/1.system")));
+    QVERIFY(QFile::copy(busfile, folder + QStringLiteral("/2.bin")));
+    QFile ini(folder + QStringLiteral("/lumbra-sim.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[1.bin]\nsystem=1.system\n[2.bin]\nsystem=gone\n");
+    ini.close();
+
+    const auto title = [](int number, const QString &kind, const QString &file) {
+        const bytes b = load(file);
+        const edid decoder(b.data());
+        QString name;
+        decoder.displayname(name);
+        return headerline(QStringLiteral("display %1%2: %3").arg(QString::number(number), kind, name)) + expected(b);
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUMBRA_SIMULATION"), folder);
+
+    const result system = run({QStringLiteral("--displays"), QStringLiteral("--system")}, environment);
+    QCOMPARE(system.exitcode, 1);
+    QCOMPARE(system.out, title(1, QStringLiteral(" (system)"), systemfile));
+    QCOMPARE(system.err, QByteArray("edidreport: display 2: reading the system's EDID failed (0x7000001e)\n"));
+
+    const result bus = run({QStringLiteral("--displays")}, environment);
+    QCOMPARE(bus.exitcode, 0);
+    QCOMPARE(bus.out, title(1, QString(), busfile) + "\n" + title(2, QString(), busfile));
+
+    const result alone = run({QStringLiteral("--system"), busfile});
+    QCOMPARE(alone.exitcode, 2);
+    QVERIFY(alone.err.startsWith("edidreport: --system goes with --displays\n"));
 }
 
 void tst_edidreport::language_data()

@@ -1,0 +1,35 @@
+#include "edidblocks.h"
+
+#include "checksum.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int blocksize = 128;
+constexpr int extensionflag = 126; // byte 126: number of extension blocks
+
+} // namespace
+
+int declaredlength(const unsigned char *data)
+{
+    return data[extensionflag] != 0 ? 2 * blocksize : blocksize;
+}
+
+bool sameedid(const unsigned char *left, const unsigned char *right)
+{
+    const int length = declaredlength(left);
+    return length == declaredlength(right) && std::equal(left, left + length, right);
+}
+
+int correctedblocks(const unsigned char *data, unsigned char *out)
+{
+    const int length = declaredlength(data);
+    std::fill(out, out + 2 * blocksize, static_cast<unsigned char>(0));
+    std::copy(data, data + length, out);
+    if (!checksumvalid(1, out))
+        out[blocksize - 1] = checksum(1, out);
+    if (length == 2 * blocksize && !checksumvalid(2, out))
+        out[2 * blocksize - 1] = checksum(2, out);
+    return length;
+}

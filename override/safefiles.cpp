@@ -1,0 +1,309 @@
+#include "safefiles.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <random>
+
+namespace velquinoverride {
+
+namespace {
+
+class descriptor
+{
+public:
+    explicit descriptor(int handle = -1) : fd(handle) {}
+    ~descriptor() { close(); }
+    descriptor(const descriptor &) = delete;
+    descriptor &operator=(const descriptor &) = delete;
+
+    int get() const { return fd; }
+    void reset(int handle)
+    {
+        close();
+        fd = handle;
+    }
+    int release()
+    {
+        const int old = fd;
+        fd = -1;
+        return old;
+    }
+    // Tells whether the close succeeded, which matters after writing.
+    bool close()
+    {
+        const int old = fd;
+        fd = -1;
+        return old < 0 || ::close(old) == 0;
+    }
+
+private:
+    int fd;
+};
+
+std::vector<std::string> components(const std::string &path)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+        start = end + 1;
+    }
+    return parts;
+}
+
+bool writeall(int fd, const char *data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// A new file that nobody else can have prepared: exclusive, no link
+// followed, for the owner only until it is complete.
+int createtemporary(int folder, const std::string &name, std::string &temporary)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device entropy;
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof letters) - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = "." + name + ".";
+        for (int i = 0; i < 8; ++i)
+            temporary += letters[pick(entropy)];
+        const int fd = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+rootfolder::rootfolder(std::string folder) : root(std::move(folder))
+{
+    while (root.size() > 1 && root.back() == '/')
+        root.pop_back();
+    if (root == "/")
+        root.clear();
+}
+
+std::string rootfolder::path(const std::string &relative) const
+{
+    return root + "/" + relative;
+}
+
+int rootfolder::openfolder(const std::string &folder, bool create, std::string &why) const
+{
+    descriptor current(open(root.empty() ? "/" : root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (current.get() < 0) {
+        const int code = errno;
+        why = (root.empty() ? "/" : root) + ": " + strerror(code);
+        errno = code;
+        return -1;
+    }
+    std::string reached = root;
+    for (const std::string &part : components(folder)) {
+        reached += "/" + part;
+        int next = openat(current.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        bool made = false;
+        if (next < 0 && errno == ENOENT && create) {
+            // Made for the owner only and opened without following; only
+            // what we made gets its mode.
+            made = mkdirat(current.get(), part.c_str(), 0700) == 0;
+            if (made || errno == EEXIST)
+                next = openat(current.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (next < 0) {
+            const int code = errno;
+            struct stat status {};
+            if ((code == ENOTDIR || code == ELOOP)
+                && fstatat(current.get(), part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+                why = reached + (S_ISLNK(status.st_mode) ? " is a symbolic link" : " is not a folder");
+            else
+                why = reached + ": " + strerror(code);
+            errno = code;
+            return -1;
+        }
+        descriptor opened(next);
+        if (made && fchmod(opened.get(), 0755) != 0) {
+            const int code = errno;
+            why = reached + ": " + strerror(code);
+            errno = code;
+            return -1;
+        }
+        current.reset(opened.release());
+    }
+    return current.release();
+}
+
+bool rootfolder::checkfolder(const std::string &folder, std::string &why) const
+{
+    const descriptor opened(openfolder(folder, false, why));
+    return opened.get() >= 0 || errno == ENOENT;
+}
+
+bool rootfolder::writefile(const std::string &folder, const std::string &name, const std::string &bytes,
+                           mode_t mode, std::string &why) const
+{
+    const descriptor target(openfolder(folder, true, why));
+    if (target.get() < 0)
+        return false;
+    const std::string shown = path(folder + "/" + name);
+    std::string temporary;
+    descriptor file(createtemporary(target.get(), name, temporary));
+    if (file.get() < 0) {
+        why = shown + ": " + strerror(errno);
+        return false;
+    }
+    const bool written = writeall(file.get(), bytes.data(), bytes.size()) && fchmod(file.get(), mode) == 0
+                         && fsync(file.get()) == 0;
+    const int code = errno;
+    if (!file.close() || !written) {
+        why = shown + ": " + strerror(written ? errno : code);
+        unlinkat(target.get(), temporary.c_str(), 0);
+        return false;
+    }
+    if (renameat(target.get(), temporary.c_str(), target.get(), name.c_str()) != 0) {
+        why = shown + ": " + strerror(errno);
+        unlinkat(target.get(), temporary.c_str(), 0);
+        return false;
+    }
+    fsync(target.get()); // the rename itself; the file is complete either way
+    return true;
+}
+
+bool rootfolder::removefile(const std::string &folder, const std::string &name, bool &removed,
+                            std::string &why) const
+{
+    removed = false;
+    const descriptor target(openfolder(folder, false, why));
+    if (target.get() < 0) {
+        if (errno != ENOENT)
+            return false;
+        why.clear();
+        return true;
+    }
+    if (unlinkat(target.get(), name.c_str(), 0) == 0) {
+        removed = true;
+        return true;
+    }
+    if (errno == ENOENT)
+        return true;
+    why = path(folder + "/" + name) + ": " + strerror(errno);
+    return false;
+}
+
+std::vector<std::string> rootfolder::names(const std::string &folder) const
+{
+    std::vector<std::string> found;
+    std::string why;
+    const int fd = openfolder(folder, false, why);
+    if (fd < 0)
+        return found;
+    DIR *listing = fdopendir(fd);
+    if (!listing) {
+        close(fd);
+        return found;
+    }
+    while (const dirent *entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            found.push_back(name);
+    }
+    closedir(listing);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool rootfolder::exists(const std::string &folder, const std::string &name) const
+{
+    std::string why;
+    const descriptor target(openfolder(folder, false, why));
+    struct stat status {};
+    return target.get() >= 0 && fstatat(target.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool rootfolder::attribute(const std::string &relative) const
+{
+    struct stat status {};
+    return stat(path(relative).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool rootfolder::readattribute(const std::string &relative, std::string &content, std::string &why) const
+{
+    const std::string shown = path(relative);
+    const descriptor file(open(shown.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    content.clear();
+    if (file.get() < 0) {
+        why = shown + ": " + strerror(errno);
+        return false;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(file.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            why = shown + ": " + strerror(errno);
+            return false;
+        }
+        if (got == 0)
+            return true;
+        content.append(buffer, static_cast<std::size_t>(got));
+        if (content.size() > 65536) {
+            why = shown + ": larger than 64 KiB";
+            return false;
+        }
+    }
+}
+
+bool rootfolder::writeattribute(const std::string &relative, const std::string &bytes, std::string &why) const
+{
+    const std::string shown = path(relative);
+    // Never made: an attribute that is not there is not the kernel's.
+    descriptor file(open(shown.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        why = shown + ": " + strerror(errno);
+        return false;
+    }
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        why = shown + ": not a kernel attribute";
+        return false;
+    }
+    // The kernel takes an attribute's value from one write call: an EDID
+    // split in two would be two EDIDs, both wrong.
+    ssize_t written = -1;
+    do
+        written = write(file.get(), bytes.data(), bytes.size());
+    while (written < 0 && errno == EINTR);
+    if (written < 0 || static_cast<std::size_t>(written) != bytes.size()) {
+        why = shown + ": " + (written < 0 ? strerror(errno) : "the kernel took only part of it");
+        return false;
+    }
+    if (!file.close()) {
+        why = shown + ": " + strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace velquinoverride

@@ -1,0 +1,337 @@
+// The helper on a temporary root: the files each mode writes (contents and
+// modes) and the reset that leaves none, the run-time parameter, the
+// programs it starts (recorded, never run), and every refusal with nothing
+// written.
+#include "overrideroot.h"
+#include "overrides.h"
+
+#include <QtTest>
+
+#include <sstream>
+
+namespace {
+
+using velquinoverride::overridemode;
+
+const QString firmware = QStringLiteral("usr/lib/firmware/edid/velquin-card0-DVI-I-1.bin");
+const QString dropin = QStringLiteral("etc/default/grub.d/velquin-edid.cfg");
+const QString hook = QStringLiteral("etc/initramfs-tools/hooks/velquin-edid");
+const QString parameter = QStringLiteral("sys/module/drm/parameters/edid_firmware");
+const QString debugfile = QStringLiteral("sys/kernel/debug/dri/0/DVI-I-1/edid_override");
+const QString status = QStringLiteral("sys/class/drm/card0-DVI-I-1/status");
+const QString updategrub = QStringLiteral("/usr/sbin/update-grub");
+const QString updateinitramfs = QStringLiteral("/usr/sbin/update-initramfs -u");
+
+QByteArray sample(const char *name)
+{
+    QFile file(QStringLiteral(VELQUIN_SOURCE_DIR "/samples/displays/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("sample %s missing", name);
+    return file.readAll();
+}
+
+// Two blocks, valid checksums.
+QByteArray twoblocks()
+{
+    return sample("01-dell-u3011-del4065.bin");
+}
+
+// One block, valid checksum.
+QByteArray oneblock()
+{
+    return sample("03-dell-1908fp-analog-del4047.bin").left(128);
+}
+
+struct outcome
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+outcome run(overrideroot &root, commandrecorder &commands, overridemode mode, const QString &connector,
+            const QByteArray &edid = QByteArray())
+{
+    std::ostringstream out, err;
+    velquinoverride::overridesystem system{velquinoverride::rootfolder(root.path().toStdString()), commands, out,
+                                           err};
+    outcome result;
+    result.status = velquinoverride::runoverride(
+        mode, connector.toStdString(), std::vector<uint8_t>(edid.begin(), edid.end()), system);
+    result.out = QString::fromStdString(out.str());
+    result.err = QString::fromStdString(err.str());
+    return result;
+}
+
+constexpr int publicfile = 0644;
+constexpr int script = 0755;
+
+} // namespace
+
+class tst_override : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void immediate_data();
+    void immediate();
+    void permanentandreset_data();
+    void permanentandreset();
+    void parameterkeepsothers();
+    void twoconnectors();
+    void refused_data();
+    void refused();
+    void failedcommandreported();
+};
+
+void tst_override::immediate_data()
+{
+    QTest::addColumn<QByteArray>("edid");
+    QTest::newRow("one block") << oneblock();
+    QTest::newRow("two blocks") << twoblocks();
+}
+
+void tst_override::immediate()
+{
+    QFETCH(QByteArray, edid);
+    overrideroot root;
+    commandrecorder commands;
+    auto before = root.snapshot();
+
+    const outcome done = run(root, commands, overridemode::immediate, QStringLiteral("card0-DVI-I-1"), edid);
+    QCOMPARE(done.err, QString());
+    QCOMPARE(done.status, 0);
+    QCOMPARE(root.read(debugfile), edid);
+    QCOMPARE(root.read(status), QByteArray("detect"));
+    // Nothing else: no file, no program.
+    before[debugfile] = edid;
+    before[status] = "detect";
+    QCOMPARE(root.snapshot(), before);
+    QVERIFY(commands.calls.isEmpty());
+    QVERIFY(done.out.contains(QStringLiteral("writing the EDID (%1 bytes) to %2").arg(edid.size()).arg(root.file(debugfile))));
+    QVERIFY(done.out.contains(QStringLiteral("writing \"detect\" to ") + root.file(status)));
+
+    const outcome reset = run(root, commands, overridemode::reset, QStringLiteral("card0-DVI-I-1"));
+    QCOMPARE(reset.status, 0);
+    QCOMPARE(root.read(debugfile), QByteArray("reset")); // no newline: the kernel refuses "reset\n"
+    QCOMPARE(root.read(status), QByteArray("detect"));
+    QVERIFY(commands.calls.isEmpty()); // no file was there: the boot setting is left alone
+}
+
+void tst_override::permanentandreset_data()
+{
+    QTest::addColumn<bool>("grub");
+    QTest::addColumn<bool>("initramfs");
+    QTest::newRow("GRUB and initramfs-tools") << true << true;
+    QTest::newRow("no GRUB") << false << true;
+    QTest::newRow("no initramfs-tools") << true << false;
+}
+
+void tst_override::permanentandreset()
+{
+    QFETCH(bool, grub);
+    QFETCH(bool, initramfs);
+    overrideroot root(grub, initramfs);
+    commandrecorder commands;
+    const auto before = root.snapshot();
+    const QByteArray edid = twoblocks();
+    const QString argument = QStringLiteral("drm.edid_firmware=DVI-I-1:edid/velquin-card0-DVI-I-1.bin");
+
+    const outcome done = run(root, commands, overridemode::permanent, QStringLiteral("card0-DVI-I-1"), edid);
+    QCOMPARE(done.err, QString());
+    QCOMPARE(done.status, 0);
+    QCOMPARE(root.read(firmware), edid);
+    QCOMPARE(root.mode(firmware), publicfile);
+    QCOMPARE(root.read(parameter), QByteArray("DVI-I-1:edid/velquin-card0-DVI-I-1.bin"));
+    QCOMPARE(root.read(debugfile), QByteArray("reset")); // an immediate override would win over the file
+    QCOMPARE(root.read(status), QByteArray("detect"));
+    QStringList expected;
+    if (grub) {
+        QCOMPARE(root.read(dropin), "# Written by velquin-override: the EDIDs the kernel uses in place of the\n"
+                                    "# displays' own. \"velquin-override reset CONNECTOR\" removes it.\n"
+                                    "GRUB_CMDLINE_LINUX=\"$GRUB_CMDLINE_LINUX " +
+                                        argument.toLatin1() + "\"\n");
+        QCOMPARE(root.mode(dropin), publicfile);
+        expected << updategrub;
+    } else {
+        QVERIFY(!root.exists(QStringLiteral("etc/default/grub.d")));
+        // The exact argument to add by hand, on a line of its own.
+        QVERIFY(done.out.contains(QStringLiteral("\n    ") + argument + QLatin1Char('\n')));
+    }
+    if (initramfs) {
+        const QByteArray script = root.read(hook);
+        QVERIFY(script.startsWith("#!/bin/sh\n"));
+        QVERIFY(script.contains(
+            "copy_file firmware \"$file\" \"/usr/lib/firmware/edid/${file##*/}\"\n"));
+        QCOMPARE(root.mode(hook), ::script); // initramfs-tools runs executable hooks only
+        expected << updateinitramfs;
+    } else {
+        QVERIFY(!root.exists(QStringLiteral("etc/initramfs-tools")));
+    }
+    QCOMPARE(commands.calls, expected);
+    // No temporary file is left beside the written ones.
+    for (const QString &name : root.snapshot().keys())
+        QVERIFY2(!QFileInfo(name).fileName().startsWith(QLatin1Char('.')), qPrintable(name));
+
+    commands.calls.clear();
+    const outcome reset = run(root, commands, overridemode::reset, QStringLiteral("card0-DVI-I-1"));
+    QCOMPARE(reset.err, QString());
+    QCOMPARE(reset.status, 0);
+    QCOMPARE(commands.calls, expected); // the boot setting and the initramfs lose the file again
+    // No file of ours is left; the folders made for them may stay.
+    auto after = root.snapshot();
+    for (auto it = after.begin(); it != after.end();) {
+        if (it.value() == "<folder>" && !before.contains(it.key()))
+            it = after.erase(it);
+        else
+            ++it;
+    }
+    auto wanted = before;
+    wanted[parameter] = ","; // no entry; a newline alone would name a file
+    wanted[debugfile] = "reset";
+    wanted[status] = "detect";
+    QCOMPARE(after, wanted);
+    if (!grub)
+        QVERIFY(reset.out.contains(QStringLiteral("remove it there")));
+}
+
+void tst_override::parameterkeepsothers()
+{
+    overrideroot root;
+    commandrecorder commands;
+    root.write(parameter, "HDMI-A-1:edid/mine.bin,DVI-I-1:edid/old.bin\n");
+    QCOMPARE(run(root, commands, overridemode::permanent, QStringLiteral("card0-DVI-I-1"), oneblock()).status, 0);
+    QCOMPARE(root.read(parameter), QByteArray("HDMI-A-1:edid/mine.bin,DVI-I-1:edid/velquin-card0-DVI-I-1.bin"));
+    QCOMPARE(run(root, commands, overridemode::reset, QStringLiteral("card0-DVI-I-1")).status, 0);
+    QCOMPARE(root.read(parameter), QByteArray("HDMI-A-1:edid/mine.bin"));
+    // An entry that is not ours stays untouched by a reset.
+    root.write(parameter, "DVI-I-1:edid/mine.bin\n");
+    QCOMPARE(run(root, commands, overridemode::reset, QStringLiteral("card0-DVI-I-1")).status, 0);
+    QCOMPARE(root.read(parameter), QByteArray("DVI-I-1:edid/mine.bin\n"));
+}
+
+void tst_override::twoconnectors()
+{
+    overrideroot root;
+    root.connector(QStringLiteral("card1-HDMI-A-2"));
+    commandrecorder commands;
+    QCOMPARE(run(root, commands, overridemode::permanent, QStringLiteral("card0-DVI-I-1"), oneblock()).status, 0);
+    QCOMPARE(run(root, commands, overridemode::permanent, QStringLiteral("card1-HDMI-A-2"), twoblocks()).status, 0);
+    QVERIFY(root.read(dropin).contains(
+        "drm.edid_firmware=DVI-I-1:edid/velquin-card0-DVI-I-1.bin,HDMI-A-2:edid/velquin-card1-HDMI-A-2.bin\"\n"));
+    QCOMPARE(root.read(QStringLiteral("sys/kernel/debug/dri/1/HDMI-A-2/edid_override")), QByteArray("reset"));
+
+    // Resetting one keeps the other in the boot setting and the initramfs.
+    QCOMPARE(run(root, commands, overridemode::reset, QStringLiteral("card0-DVI-I-1")).status, 0);
+    QVERIFY(!root.exists(firmware));
+    QVERIFY(root.read(dropin).contains("drm.edid_firmware=HDMI-A-2:edid/velquin-card1-HDMI-A-2.bin\"\n"));
+    QVERIFY(root.exists(hook));
+    QCOMPARE(root.read(parameter), QByteArray("HDMI-A-2:edid/velquin-card1-HDMI-A-2.bin"));
+
+    QCOMPARE(run(root, commands, overridemode::reset, QStringLiteral("card1-HDMI-A-2")).status, 0);
+    QVERIFY(!root.exists(dropin));
+    QVERIFY(!root.exists(hook));
+}
+
+void tst_override::refused_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("connector");
+    QTest::addColumn<QByteArray>("edid");
+    QTest::addColumn<QString>("plant"); // "path>target": a symbolic link made first
+    QTest::addColumn<QString>("message");
+
+    const QByteArray good = twoblocks();
+    const QString bad = QStringLiteral("is no DRM connector name");
+    for (const char *name : {"DVI-I-1", "card0-../../etc", "card0/DVI-I-1", "card0-DVI-I-1/..", "..", "card0-",
+                             "card00-DVI-I-1", "card0--DVI", "card0-DVI I", "card-DVI-I-1", ""}) {
+        QTest::addRow("permanent, connector '%s'", name)
+            << "permanent" << QString::fromLatin1(name) << good << QString() << bad;
+    }
+    QTest::newRow("reset, connector with a slash") << "reset" << "card0-DVI/../x" << QByteArray() << QString() << bad;
+    QTest::newRow("connector not in sysfs") << "immediate" << "card0-HDMI-A-9" << good << QString()
+                                            << "no DRM connector card0-HDMI-A-9 in ";
+    QTest::newRow("reset, connector not in sysfs") << "reset" << "card0-HDMI-A-9" << QByteArray() << QString()
+                                                   << "no DRM connector card0-HDMI-A-9 in ";
+
+    QTest::newRow("100 bytes") << "permanent" << "card0-DVI-I-1" << good.left(100) << QString()
+                               << "an EDID of 100 bytes; 128 or 256 are taken";
+    QTest::newRow("nothing") << "immediate" << "card0-DVI-I-1" << QByteArray() << QString()
+                             << "an EDID of 0 bytes; 128 or 256 are taken";
+    QTest::newRow("384 bytes") << "immediate" << "card0-DVI-I-1" << good + good.left(128) << QString()
+                               << "an EDID of 384 bytes; 128 or 256 are taken";
+    QByteArray header = good;
+    header[7] = 1;
+    QTest::newRow("no header") << "permanent" << "card0-DVI-I-1" << header << QString() << "no EDID header";
+    QByteArray sum0 = good;
+    sum0[20] = char(sum0.at(20) + 1);
+    QTest::newRow("wrong checksum in block 0") << "permanent" << "card0-DVI-I-1" << sum0 << QString()
+                                               << "wrong checksum in block 0 (byte 127)";
+    QByteArray sum1 = good;
+    sum1[254] = char(sum1.at(254) + 1);
+    QTest::newRow("wrong checksum in block 1") << "immediate" << "card0-DVI-I-1" << sum1 << QString()
+                                               << "wrong checksum in block 1 (byte 255)";
+    QTest::newRow("extension announced, not given") << "permanent" << "card0-DVI-I-1" << good.left(128)
+                                                    << QString() << "byte 126 announces 1 extension blocks, 0 given";
+
+    QTest::newRow("grub.d is a link") << "permanent" << "card0-DVI-I-1" << good
+                                      << "etc/default/grub.d>@elsewhere" << "/etc/default/grub.d is a symbolic link";
+    QTest::newRow("firmware folder is a link") << "permanent" << "card0-DVI-I-1" << good
+                                               << "usr/lib/firmware>@elsewhere"
+                                               << "/usr/lib/firmware is a symbolic link";
+    QTest::newRow("hooks is a link") << "permanent" << "card0-DVI-I-1" << good
+                                     << "etc/initramfs-tools/hooks>@elsewhere"
+                                     << "/etc/initramfs-tools/hooks is a symbolic link";
+    QTest::newRow("reset: firmware folder is a link") << "reset" << "card0-DVI-I-1" << QByteArray()
+                                                      << "usr/lib/firmware/edid>@elsewhere"
+                                                      << "/usr/lib/firmware/edid is a symbolic link";
+    QTest::newRow("no debugfs") << "immediate" << "card0-DVI-I-1" << good
+                                << "sys/kernel/debug/dri/0>@elsewhere/missing" << "debugfs is not mounted";
+}
+
+void tst_override::refused()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, connector);
+    QFETCH(QByteArray, edid);
+    QFETCH(QString, plant);
+    QFETCH(QString, message);
+
+    overrideroot root;
+    QDir(root.path()).mkpath(QStringLiteral("elsewhere"));
+    if (!plant.isEmpty()) {
+        const QString link = plant.section(QLatin1Char('>'), 0, 0);
+        const QString target = root.path() + QLatin1Char('/') + plant.section(QLatin1Char('>'), 1).mid(1);
+        QDir(root.path()).mkpath(QFileInfo(link).path());
+        QDir(root.path() + QLatin1Char('/') + link).removeRecursively();
+        QVERIFY(QFile::link(target, root.file(link)));
+    }
+    commandrecorder commands;
+    const auto before = root.snapshot();
+    const overridemode chosen = mode == QLatin1String("immediate") ? overridemode::immediate
+                                : mode == QLatin1String("permanent") ? overridemode::permanent
+                                                                     : overridemode::reset;
+    const outcome done = run(root, commands, chosen, connector, edid);
+    QCOMPARE(done.status, 1);
+    QVERIFY2(done.err.startsWith(QStringLiteral("velquin-override: ")), qPrintable(done.err));
+    QVERIFY2(done.err.contains(message), qPrintable(done.err));
+    QVERIFY2(done.err.endsWith(QStringLiteral("; nothing written\n")), qPrintable(done.err));
+    QCOMPARE(root.snapshot(), before);
+    QVERIFY(commands.calls.isEmpty());
+}
+
+void tst_override::failedcommandreported()
+{
+    overrideroot root;
+    commandrecorder commands;
+    commands.answer = 3;
+    const outcome done = run(root, commands, overridemode::permanent, QStringLiteral("card0-DVI-I-1"), oneblock());
+    QCOMPARE(done.status, 1);
+    QVERIFY(done.err.contains(QStringLiteral("/usr/sbin/update-grub failed with exit status 3")));
+    QVERIFY(done.err.contains(QStringLiteral("/usr/sbin/update-initramfs -u failed with exit status 3")));
+    // The files are in place: what ran before stays, and a reset removes it.
+    QCOMPARE(root.read(firmware), oneblock());
+}
+
+QTEST_APPLESS_MAIN(tst_override)
+#include "tst_override.moc"
