@@ -141,6 +141,7 @@ void velquin::retranslate()
     aboutaction->setText(tr("Info"));
     quitaction->setText(tr("Beenden"));
     advancedaction->setText(tr("Erweiterte Einstellungen"));
+    decodingaction->setText(tr("CTA-861-H Dekodierung"));
 
     openaction->setStatusTip(tr("Läd den Inhalt einer EDID .bin Datei in das Listenfeld"));
     expandaction->setStatusTip(tr("Maximiert bzw. minimiert die gesamte Baumstruktur"));
@@ -155,6 +156,7 @@ void velquin::retranslate()
     edidlabel->setStatusTip(tr("Checksumstatus der EDID"));
     extensionlabel->setStatusTip(tr("Checksumstatus der Erweiterung"));
     advancedaction->setStatusTip(tr("Erlaubt Änderungen der EDID Rohdaten"));
+    decodingaction->setStatusTip(decodingtip());
     refreshaction->setStatusTip(tr("Bereinigt und aktualisiert die Monitorliste"));
 
     warninglabel->setText(tr("Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das "

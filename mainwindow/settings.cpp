@@ -22,6 +22,7 @@ QString settingsfile()
 const QString listexpandkey = QStringLiteral("ListExpand");
 const QString advancedviewkey = QStringLiteral("AdvancedView");
 const QString languagekey = QStringLiteral("Language");
+const QString decodingkey = QStringLiteral("CTA861H");
 const QString positionkey = QStringLiteral("Position");
 const QString sizekey = QStringLiteral("Size");
 
@@ -34,6 +35,7 @@ void velquin::readsettings()
     const QSettings settings(settingsfile(), QSettings::IniFormat);
     expandaction->setChecked(settings.value(listexpandkey, false).toBool());
     advancedaction->setChecked(settings.value(advancedviewkey, false).toBool());
+    decodingaction->setChecked(settings.value(decodingkey, true).toBool());
 
     if (settings.contains(languagekey)) {
         const QString language = settings.value(languagekey).toString();
@@ -67,6 +69,7 @@ void velquin::writesettings()
     QSettings settings(settingsfile(), QSettings::IniFormat);
     settings.setValue(listexpandkey, expandaction->isChecked());
     settings.setValue(advancedviewkey, advancedaction->isChecked());
+    settings.setValue(decodingkey, decodingaction->isChecked());
     settings.setValue(languagekey, currentlanguage);
     settings.setValue(positionkey, pos());
     settings.setValue(sizekey, size());

@@ -99,6 +99,11 @@ private:
     void buildlanguagemenu();
     void loadlanguage(const QString &code);
     void retranslate();
+    // The decoding of the CTA-861 extension (decodingmode.cpp): CTA-861-H or
+    // classic, switched like a language, with the entries decoded again.
+    void builddecodingaction();
+    void changedecoding(bool cta861h);
+    QString decodingtip() const;
     // config.ini in the user's configuration folder (settings.cpp).
     void readsettings();
     void writesettings();
@@ -127,6 +132,7 @@ private:
     QCheckBox *removeextension = nullptr;
     QCheckBox *extenderfit = nullptr;
     QMenu *languagemenu = nullptr;
+    QAction *decodingaction = nullptr;
     QMenu *filemenu = nullptr;
     QMenu *optionsmenu = nullptr;
     QMenu *helpmenu = nullptr;

@@ -91,6 +91,8 @@ class tst_golden : public QObject
     Q_OBJECT
 
 private slots:
+    // These reports are of the classic decoding; the CTA-861-H mode has tests of its own.
+    void initTestCase() { edid::setdecoding(edid::classic); }
     void everyfilehasarow();
     void textreport_data();
     void textreport();
