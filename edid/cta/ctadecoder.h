@@ -70,7 +70,7 @@ private:
     void hdmiblock(const block &b);
     void hdmiforum(const block &b, int from);
     void amdblock(const block &b);
-    void ouiline(const block &b, int at);
+    void ouiline(int at);
 
     // colour and HDR (hdrblocks.cpp)
     void colorimetry(const block &b);

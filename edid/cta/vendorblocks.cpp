@@ -38,10 +38,11 @@ QLatin1StringView frlrate(int code)
 
 } // namespace
 
-void ctadecoder::ouiline(const block &b, int at)
+void ctadecoder::ouiline(int at)
 {
-    line(QT_TRANSLATE_NOOP("edid", "   IEEE Registration Identifier\t%1\t%2"), ouitext(d.hexlist, at), rangetext(at, 3));
-    (void)b;
+    // The hex texts exist only in a decoder that makes text.
+    if (text)
+        d.line(QT_TRANSLATE_NOOP("edid", "   IEEE Registration Identifier\t%1\t%2"), ouitext(d.hexlist, at), rangetext(at, 3));
 }
 
 void ctadecoder::vendorblock(const block &b)
@@ -57,7 +58,7 @@ void ctadecoder::vendorblock(const block &b)
         break;
     case hdmiforumoui:
         title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Data Block (HDMI Forum)"));
-        ouiline(b, b.start + 1);
+        ouiline(b.start + 1);
         hdmiforum(b, b.start + 4);
         break;
     case amdoui:
@@ -65,7 +66,7 @@ void ctadecoder::vendorblock(const block &b)
         break;
     default:
         title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Data Block"));
-        ouiline(b, b.start + 1);
+        ouiline(b.start + 1);
         bytelines(b, b.start + 4);
         break;
     }
@@ -76,7 +77,7 @@ void ctadecoder::hdmiblock(const block &b)
     title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Data Block (HDMI)"));
     if (!text)
         return;
-    ouiline(b, b.start + 1);
+    ouiline(b.start + 1);
     int q = b.start + 4;
     if (!b.has(q + 1))
         return;
@@ -201,7 +202,9 @@ void ctadecoder::hdmiforum(const block &b, int f)
 void ctadecoder::amdblock(const block &b)
 {
     title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Data Block (AMD)"));
-    ouiline(b, b.start + 1);
+    if (!text)
+        return;
+    ouiline(b.start + 1);
     const int f = b.start + 4;
     if (b.has(f + 1))
         line(QT_TRANSLATE_NOOP("edid", "   Version\t%1\t%2"), shorttext().number(raw[f]).text(".").number(raw[f + 1]),
@@ -227,7 +230,7 @@ void ctadecoder::vendorvideo(const block &b)
         bytelines(b, b.start + 2);
         return;
     }
-    ouiline(b, b.start + 2);
+    ouiline(b.start + 2);
     if (id == hdr10plusoui && b.has(b.start + 5)) {
         line(QT_TRANSLATE_NOOP("edid", "   Application Version\t%1\t%2"), decimal(raw[b.start + 5] & 0x03),
              rangetext(b.start + 5, 1));

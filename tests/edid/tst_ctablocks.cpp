@@ -233,9 +233,15 @@ void tst_ctablocks::blocks()
 {
     QFETCH(QString, bytes);
     QFETCH(QStringList, lines);
-    const auto decoder = fixture::decode(withblocks(hexbytes(qPrintable(bytes))));
+    const fixture::bytes b = withblocks(hexbytes(qPrintable(bytes)));
+    const auto decoder = fixture::decode(b);
     const QStringList found = blocklines(*decoder);
     QCOMPARE(found.mid(0, lines.size()), lines);
+    // A decoder without text (hex texts and lines empty) walks the same blocks.
+    const edid positions(b.data(), edid::positions);
+    QVERIFY(positions.lines.isEmpty());
+    QCOMPARE(positions.videodescriptors.size(), decoder->videodescriptors.size());
+    QCOMPARE(positions.audiodescriptors.size(), decoder->audiodescriptors.size());
 }
 
 void tst_ctablocks::capabilitymap()
@@ -297,6 +303,8 @@ void tst_ctablocks::truncated()
     for (int i = 0; i < values.size() && at + i < 256; ++i)
         b[at + i] = static_cast<unsigned char>(values.at(i));
     const auto decoder = fixture::decode(b);
+    const edid positions(b.data(), edid::positions);
+    QCOMPARE(positions.videodescriptors.size(), decoder->videodescriptors.size());
     const QStringList lines = blocklines(*decoder);
     qsizetype first = 0;
     while (first < lines.size()
@@ -346,6 +354,15 @@ void tst_ctablocks::adaptationfollowstable()
     QCOMPARE(b[135], 0x41);
     QCOMPARE(b[136], 0x61);
     QCOMPARE(b[130], 4 + 5);
+
+    // A speaker allocation block of length 2 goes with its 3 bytes, not 4:
+    // the video data block behind it stays whole.
+    bytes c = withblocks({0x82, 0x01, 0x00, 0x42, 0x27, 0x61});
+    edid speaker(c.data(), edid::positions);
+    QVERIFY(speaker.adaptextender(c.data()));
+    QCOMPARE(c[132], 0x41);
+    QCOMPARE(c[133], 0x61);
+    QCOMPARE(c[130], 4 + 2);
 }
 
 QTEST_GUILESS_MAIN(tst_ctablocks)
