@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>   Gamut Metadata Profiles	%1	%2,1</source>
-        <translation>   Gamut Metadata Profils	%1	%2,1</translation>
+        <translation>   Gamut Metadatenprofile	%1	%2,1</translation>
     </message>
     <message>
         <source>  HDR Static Metadata Data Block</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>   DSC Maximum FRL Rate	%1	%2</source>
-        <translation>   DSC Maximale FRL Rate	%1	%2</translation>
+        <translation>   DSC maximale FRL Rate	%1	%2</translation>
     </message>
     <message>
         <source>   DSC Maximum Slices	%1	%2</source>
