@@ -20,6 +20,8 @@ def kind_decode(name):
         if 'Dolby' in name:
             return 'VSVDB Dolby'
         return 'VSVDB'
+    if name.startswith('Vendor-Specific Audio Data Block'):
+        return 'Vendor-Specific Audio Data Block'
     if name.startswith('Unknown CTA-861 Data Block (tag'):
         return 'reserved tag'
     if name.startswith('Unknown CTA-861 Data Block'):
@@ -204,6 +206,7 @@ for n, (index, record) in enumerate(selected):
     # edid-decode lists no line for a reserved descriptor byte (0, 128,
     # 220-255), which edidreport shows as "reserved".
     ours['vics'] = [v for v in ours['vics'] if v != {0}]
+    theirs['vics'] = [v for v in theirs['vics'] if v != 0]
     if ours['vics'] or theirs['vics']:
         same = len(ours['vics']) == len(theirs['vics']) and all(
             t in o for o, t in zip(ours['vics'], theirs['vics']))

@@ -81,8 +81,12 @@ void ctadecoder::hdmiblock(const block &b)
     int q = b.start + 4;
     if (!b.has(q + 1))
         return;
+    // a.b.c.d in hexadecimal digits, as CEC writes physical addresses.
+    static const char digits[] = "0123456789abcdef";
+    const char text4[8] = {digits[raw[q] >> 4], '.', digits[raw[q] & 0x0F], '.',
+                           digits[raw[q + 1] >> 4], '.', digits[raw[q + 1] & 0x0F], '\0'};
     shorttext address;
-    address.number(raw[q] >> 4).text(".").number(raw[q] & 0x0F).text(".").number(raw[q + 1] >> 4).text(".").number(raw[q + 1] & 0x0F);
+    address.text(QLatin1StringView(text4, 7));
     line(QT_TRANSLATE_NOOP("edid", "   Physical Address\t%1\t%2"), address, rangetext(q, 2));
     q += 2;
     if (!b.has(q))

@@ -163,6 +163,9 @@ void tst_ctablocks::blocks_data()
         << QStringList{"  Vendor-Specific Data Block (AMD)", "   IEEE Registration Identifier\t00-00-1A\t133,3",
                        "   Version\t1.1\t136,2", "   Minimum Refresh Rate\t48 Hz\t138,1",
                        "   Maximum Refresh Rate\t75 Hz\t139,1", "   Block 1\tE6\t140,1"};
+    QTest::newRow("HDMI physical address in hexadecimal digits") << "65030c00fa1c"
+        << QStringList{"  Vendor-Specific Data Block (HDMI)", "   IEEE Registration Identifier\t00-0C-03\t133,3",
+                       "   Physical Address\tf.a.1.c\t136,2"};
     QTest::newRow("other OUI: its bytes") << "65563412aabb"
         << QStringList{"  Vendor-Specific Data Block", "   IEEE Registration Identifier\t12-34-56\t133,3",
                        "   Block 1\tAA\t136,1", "   Block 2\tBB\t137,1"};
