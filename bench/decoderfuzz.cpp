@@ -1,5 +1,7 @@
 // libFuzzer target: any input becomes 256 EDID bytes (cut or padded with
-// zeros, as files are loaded) and goes through the decoder and the text report.
+// zeros, as files are loaded) and goes through the decoder and the text report
+// in the CTA-861-H decoding, then through the extender adaptation, whose
+// positions come from that decoding too.
 #include "edid.h"
 #include "edidfile.h"
 #include "reportwriter.h"
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -16,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     edidfile::frombytes(QByteArray::fromRawData(reinterpret_cast<const char *>(data),
                                                 qsizetype(size < edidfile::size ? size : edidfile::size)),
                         bytes);
+    edid::setdecoding(edid::cta861h);
     const edid decoder(bytes);
     QStringList report;
     decoder.textreport(report);
@@ -26,5 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray text = reportwriter::encode(report);
     if (text.isEmpty())
         std::abort();
+
+    unsigned char adapted[edidfile::size];
+    std::memcpy(adapted, bytes, sizeof adapted);
+    edid positions(adapted, edid::positions);
+    positions.adaptextender(adapted);
     return 0;
 }

@@ -202,7 +202,9 @@ int edid::removespeakerblock(unsigned char *data, int pos)
 {
     if (speakerposition == 0)
         return 0;
-    const int count = takeout(data, pos, speakerblocksize);
+    // The CTA-861-H walk took the block by its length; the classic one by 4 bytes.
+    const int length = mode == cta861h ? (data[pos] & lengthmask) + 1 : speakerblocksize;
+    const int count = takeout(data, pos, length);
     shorten(data, count);
     adapted = true;
     return count;

@@ -3,6 +3,7 @@
 #include <QtAlgorithms>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -39,6 +40,10 @@ struct sparelists
 };
 thread_local sparelists spare;
 
+// The mode of the decoders built from now on; the window and the report tool
+// set it, every thread reads it at a decoder's start.
+std::atomic<int> decodingmode{edid::cta861h};
+
 // The position of the first TAB at or after `from`, or -1. Every line of a
 // text report is searched twice, so eight characters are looked at a time.
 qsizetype findtab(QStringView line, qsizetype from)
@@ -65,7 +70,7 @@ qsizetype findtab(QStringView line, qsizetype from)
 } // namespace
 
 edid::edid(const unsigned char *data, content what)
-    : QObject(nullptr), maketext(what == report), texts(&reporttexts::current()), store(&textstore::current())
+    : QObject(nullptr), maketext(what == report), mode(currentdecoding()), texts(&reporttexts::current()), store(&textstore::current())
 {
     std::memcpy(raw, data, size);
     // Without an extension the second block is shown and saved as zeros,
@@ -124,6 +129,16 @@ edid::~edid()
     }
     if (hexlist.isDetached() && hexlist.size() == size)
         spare.hex.swap(hexlist);
+}
+
+void edid::setdecoding(decoding value)
+{
+    decodingmode.store(value, std::memory_order_relaxed);
+}
+
+edid::decoding edid::currentdecoding()
+{
+    return decoding(decodingmode.load(std::memory_order_relaxed));
 }
 
 void edid::line(const char *source)

@@ -31,6 +31,15 @@ public:
     // records). It serves callers that adapt or save bytes without showing them.
     enum content { report, positions };
 
+    // How the CTA-861 extension is read. `classic` is the decoding of the
+    // 2006 data block collection (four block kinds, the walk ends at tags
+    // 5-7, video formats up to 34); `cta861h` reads the whole collection as
+    // CTA-861-H defines it (edid/cta/). The base block reads the same in both.
+    // A decoder takes the mode in use at its construction.
+    enum decoding { classic, cta861h };
+    static void setdecoding(decoding mode);
+    static decoding currentdecoding();
+
     explicit edid(const unsigned char *data, content what = report);
     ~edid() override;
 
@@ -142,7 +151,10 @@ private:
     void decodespeakerblock(int p);
 
 private:
+    friend class ctadecoder; // the CTA-861-H data block collection (edid/cta/)
+
     const bool maketext;
+    const decoding mode;
     // The translated texts of this decoder's language (reporttexts.h), and
     // where its lines and texts are kept (textstore.h).
     reporttexts *texts = nullptr;

@@ -1,4 +1,5 @@
 #include "edid.h"
+#include "cta/ctadecoder.h"
 
 namespace {
 
@@ -73,8 +74,12 @@ void edid::decodeextension()
         decodeextensiontimings(128 + d);
     // Only revision 3 has data blocks; they fill the bytes between the header
     // and the detailed timings, but are listed after the timings.
-    if (revision == 3 && 128 + d > firstdatablock)
-        decodedatablocks(128 + d);
+    if (revision == 3 && 128 + d > firstdatablock) {
+        if (mode == cta861h)
+            ctadecoder(*this).walk(128 + d);
+        else
+            decodedatablocks(128 + d);
+    }
 }
 
 QString edid::supporttext(bool set) const

@@ -141,6 +141,7 @@ void velquin::retranslate()
     aboutaction->setText(tr("Info"));
     quitaction->setText(tr("Beenden"));
     advancedaction->setText(tr("Erweiterte Einstellungen"));
+    decodingaction->setText(tr("CTA-861-H Dekodierung"));
 
     openaction->setStatusTip(tr("Läd den Inhalt einer EDID .bin Datei in das Listenfeld"));
     backupaction->setStatusTip(tr("Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde"));
@@ -158,6 +159,7 @@ void velquin::retranslate()
     edidlabel->setStatusTip(tr("Checksumstatus der EDID"));
     extensionlabel->setStatusTip(tr("Checksumstatus der Erweiterung"));
     advancedaction->setStatusTip(tr("Erlaubt Änderungen der EDID Rohdaten"));
+    decodingaction->setStatusTip(decodingtip());
     refreshaction->setStatusTip(tr("Bereinigt und aktualisiert die Monitorliste"));
 
     targetdialog.retranslate();

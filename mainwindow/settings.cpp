@@ -23,6 +23,7 @@ QString settingsfile()
 const QString listexpandkey = QStringLiteral("ListExpand");
 const QString advancedviewkey = QStringLiteral("AdvancedView");
 const QString languagekey = QStringLiteral("Language");
+const QString decodingkey = QStringLiteral("CTA861H");
 const QString positionkey = QStringLiteral("Position");
 const QString sizekey = QStringLiteral("Size");
 const QString maximizedkey = QStringLiteral("Maximized");
@@ -55,6 +56,7 @@ void velquin::readsettings()
     const QSettings settings(settingsfile(), QSettings::IniFormat);
     expandaction->setChecked(settings.value(listexpandkey, false).toBool());
     advancedaction->setChecked(settings.value(advancedviewkey, false).toBool());
+    decodingaction->setChecked(settings.value(decodingkey, true).toBool());
 
     if (settings.contains(languagekey)) {
         const QString language = settings.value(languagekey).toString();
@@ -121,6 +123,7 @@ void velquin::writesettings()
     QSettings settings(settingsfile(), QSettings::IniFormat);
     settings.setValue(listexpandkey, expandaction->isChecked());
     settings.setValue(advancedviewkey, advancedaction->isChecked());
+    settings.setValue(decodingkey, decodingaction->isChecked());
     settings.setValue(languagekey, currentlanguage);
     // A maximised window keeps the place it had before, for when the user
     // restores it.

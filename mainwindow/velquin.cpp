@@ -231,6 +231,7 @@ void velquin::buildmenus()
     optionsmenu->addAction(sendaction);
     optionsmenu->addSeparator();
     optionsmenu->addAction(advancedaction);
+    builddecodingaction();
     optionsmenu->addSeparator();
     languagemenu = optionsmenu->addMenu(tr("Sprache"));
 

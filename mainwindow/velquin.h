@@ -111,6 +111,11 @@ private:
     // entry again where the user left it (redecode.cpp).
     void redecode();
     QString sourcetext(int index) const;
+    // The decoding of the CTA-861 extension (decodingmode.cpp): CTA-861-H or
+    // classic, switched like a language, with the entries decoded again.
+    void builddecodingaction();
+    void changedecoding(bool cta861h);
+    QString decodingtip() const;
     // config.ini in the user's configuration folder (settings.cpp).
     void readsettings();
     void placewindow(const QPoint &position, const QSize &stored);
@@ -142,6 +147,7 @@ private:
     QCheckBox *removeextension = nullptr;
     QCheckBox *extenderfit = nullptr;
     QMenu *languagemenu = nullptr;
+    QAction *decodingaction = nullptr;
     QMenu *filemenu = nullptr;
     QMenu *optionsmenu = nullptr;
     QMenu *helpmenu = nullptr;

@@ -31,7 +31,7 @@ namespace {
 enum exitstatus { success = 0, failure = 1, usageerror = 2 };
 
 const char usagetext[] =
-    "Usage: edidreport [--lines | --bin | --hex] [--customize=WHAT] [--language CODE]\n"
+    "Usage: edidreport [--lines | --bin | --hex] [--classic] [--customize=WHAT] [--language CODE]\n"
     "                  [FILE...] [--packed FILE]... [--displays [--system]]\n"
     "\n"
     "Prints the decoded report of each EDID, exactly as the \".txt\" report is saved.\n"
@@ -55,6 +55,8 @@ const char usagetext[] =
     "                 the bus gives; titled \"==> display N (system): NAME <==\"\n"
     "  --lines        print the report lines (name, TAB, value, TAB, byte range)\n"
     "                 instead of the text report\n"
+    "  --classic      decode the CTA-861 extension in the classic way (four block\n"
+    "                 kinds, video formats up to 34) instead of as CTA-861-H\n"
     "  --language CODE\n"
     "                 report in the language of Velquin_CODE.qm in the folder\n"
     "                 \"Languages\" beside the tool (de, en); without it the\n"
@@ -90,6 +92,7 @@ struct options
 {
     bool lines = false;
     bool help = false;
+    bool classic = false;
     QString language; // null: the code's own texts
     bool binary = false;
     bool hex = false;
@@ -124,6 +127,8 @@ bool parse(int argc, char **argv, options &opts)
             optionsdone = true;
         } else if (argument == QLatin1String("--lines")) {
             opts.lines = true;
+        } else if (argument == QLatin1String("--classic")) {
+            opts.classic = true;
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             opts.help = true;
         } else if (argument == QLatin1String("--displays")) {
@@ -543,6 +548,8 @@ int main(int argc, char **argv)
         if (status != success)
             return status;
     }
+
+    edid::setdecoding(opts.classic ? edid::classic : edid::cta861h);
 
     // One plain file gets its report alone; everything else gets headers.
     const bool headers = opts.sources.size() > 1 || opts.sources.first().kind != sourcekind::file;

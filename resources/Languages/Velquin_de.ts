@@ -773,6 +773,542 @@
         <source>dump offsets out of sequence</source>
         <translation>Dump-Offsets nicht fortlaufend</translation>
     </message>
+    <message>
+        <source>FL/FR Front Left/Right</source>
+        <translation>FL/FR vorne links/rechts</translation>
+    </message>
+    <message>
+        <source>LFE1 Low Frequency Effects 1</source>
+        <translation>LFE1 Tieftoneffekte 1</translation>
+    </message>
+    <message>
+        <source>FC Front Center</source>
+        <translation>FC vorne Mitte</translation>
+    </message>
+    <message>
+        <source>BL/BR Back Left/Right</source>
+        <translation>BL/BR hinten links/rechts</translation>
+    </message>
+    <message>
+        <source>BC Back Center</source>
+        <translation>BC hinten Mitte</translation>
+    </message>
+    <message>
+        <source>FLc/FRc Front Left/Right of Center</source>
+        <translation>FLc/FRc vorne links/rechts der Mitte</translation>
+    </message>
+    <message>
+        <source>RLC/RRC Rear Left/Right of Center</source>
+        <translation>RLC/RRC hinten links/rechts der Mitte</translation>
+    </message>
+    <message>
+        <source>FLw/FRw Front Left/Right Wide</source>
+        <translation>FLw/FRw vorne links/rechts breit</translation>
+    </message>
+    <message>
+        <source>TpFL/TpFR Top Front Left/Right</source>
+        <translation>TpFL/TpFR oben vorne links/rechts</translation>
+    </message>
+    <message>
+        <source>TpC Top Center</source>
+        <translation>TpC oben Mitte</translation>
+    </message>
+    <message>
+        <source>TpFC Top Front Center</source>
+        <translation>TpFC oben vorne Mitte</translation>
+    </message>
+    <message>
+        <source>LS/RS Left/Right Surround</source>
+        <translation>LS/RS Surround links/rechts</translation>
+    </message>
+    <message>
+        <source>LFE2 Low Frequency Effects 2</source>
+        <translation>LFE2 Tieftoneffekte 2</translation>
+    </message>
+    <message>
+        <source>TpBC Top Back Center</source>
+        <translation>TpBC oben hinten Mitte</translation>
+    </message>
+    <message>
+        <source>SiL/SiR Side Left/Right</source>
+        <translation>SiL/SiR seitlich links/rechts</translation>
+    </message>
+    <message>
+        <source>TpSiL/TpSiR Top Side Left/Right</source>
+        <translation>TpSiL/TpSiR oben seitlich links/rechts</translation>
+    </message>
+    <message>
+        <source>TpBL/TpBR Top Back Left/Right</source>
+        <translation>TpBL/TpBR oben hinten links/rechts</translation>
+    </message>
+    <message>
+        <source>BtFC Bottom Front Center</source>
+        <translation>BtFC unten vorne Mitte</translation>
+    </message>
+    <message>
+        <source>BtFL/BtFR Bottom Front Left/Right</source>
+        <translation>BtFL/BtFR unten vorne links/rechts</translation>
+    </message>
+    <message>
+        <source>TpLS/TpRS Top Left/Right Surround</source>
+        <translation>TpLS/TpRS oben Surround links/rechts</translation>
+    </message>
+    <message>
+        <source>LSd/RSd Left/Right Surround Direct</source>
+        <translation>LSd/RSd Surround links/rechts direkt</translation>
+    </message>
+    <message>
+        <source>  Audio Data Block</source>
+        <translation>  Audio Datenblock</translation>
+    </message>
+    <message>
+        <source>    Audio Format	%1	%2</source>
+        <translation>    Audioformat	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Profile	%1	%2,1</source>
+        <translation>    Profil	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    Format Dependent Value	%1	%2,1</source>
+        <translation>    Formatabhängiger Wert	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   %1	%2	%3,1</source>
+        <translation>   %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source>  Room Configuration Data Block</source>
+        <translation>  Raumkonfiguration</translation>
+    </message>
+    <message>
+        <source>   Display Coordinates	%1	%2</source>
+        <translation>   Displaykoordinaten	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Speaker Count Valid	%1	%2</source>
+        <translation>   Lautsprecheranzahl gültig	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Speaker Location Descriptors	%1	%2</source>
+        <translation>   Lautsprecherpositionen	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Speaker Count	%1	%2</source>
+        <translation>   Lautsprecheranzahl	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Speaker Location Data Block</source>
+        <translation>  Lautsprecherpositionen</translation>
+    </message>
+    <message>
+        <source>   Channel %1	%2	%3</source>
+        <translation>   Kanal %1	%2	%3</translation>
+    </message>
+    <message>
+        <source>    Active	%1	%2,1</source>
+        <translation>    Aktiv	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>    %1	%2	%3,1</source>
+        <translation>    %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Audio Data Block</source>
+        <translation>  Herstellerspezifischer Audio Datenblock</translation>
+    </message>
+    <message>
+        <source>   IEEE Registration Identifier	%1	%2</source>
+        <translation>   IEEE Registrierungsnummer	%1	%2</translation>
+    </message>
+    <message>
+        <source>  VESA Display Transfer Characteristic Data Block</source>
+        <translation>  VESA Display Transfer Characteristic Datenblock</translation>
+    </message>
+    <message>
+        <source>  Reserved Data Block	%1	%2</source>
+        <translation>  Reservierter Datenblock	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Extended Tag Data Block</source>
+        <translation>  Datenblock mit erweitertem Tag</translation>
+    </message>
+    <message>
+        <source>  HDMI Audio Data Block</source>
+        <translation>  HDMI Audio Datenblock</translation>
+    </message>
+    <message>
+        <source>  HDMI Forum Sink Capability Data Block</source>
+        <translation>  HDMI Forum Sink Capability Datenblock</translation>
+    </message>
+    <message>
+        <source>   Extended Tag	%1	%2</source>
+        <translation>   Erweiterter Tag	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Colorimetry Data Block</source>
+        <translation>  Farbmetrik Datenblock</translation>
+    </message>
+    <message>
+        <source>   Gamut Metadata Profiles	%1	%2,1</source>
+        <translation>   Gamut Metadatenprofile	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>  HDR Static Metadata Data Block</source>
+        <translation>  Statische HDR Metadaten</translation>
+    </message>
+    <message>
+        <source>   Static Metadata Type 1	%1	%2,1</source>
+        <translation>   Statische Metadaten Typ 1	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Desired Content Maximum Luminance	%1	%2,1</source>
+        <translation>   Gewünschte maximale Leuchtdichte	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Desired Content Maximum Frame-Average Luminance	%1	%2,1</source>
+        <translation>   Gewünschte maximale mittlere Bildleuchtdichte	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>   Desired Content Minimum Luminance	%1	%2,1</source>
+        <translation>   Gewünschte minimale Leuchtdichte	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>  HDR Dynamic Metadata Data Block</source>
+        <translation>  Dynamische HDR Metadaten</translation>
+    </message>
+    <message>
+        <source>   HDR Dynamic Metadata Type	%1	%2</source>
+        <translation>   Dynamische HDR Metadaten Typ	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Version	%1	%2,1</source>
+        <translation>    Version	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>  VESA Display Device Data Block</source>
+        <translation>  VESA Display Device Datenblock</translation>
+    </message>
+    <message>
+        <source>  InfoFrame Data Block</source>
+        <translation>  InfoFrame Datenblock</translation>
+    </message>
+    <message>
+        <source>   Simultaneous Vendor-Specific InfoFrames	%1	%2</source>
+        <translation>   Gleichzeitige herstellerspezifische InfoFrames	%1	%2</translation>
+    </message>
+    <message>
+        <source>   InfoFrame Type	%1	%2</source>
+        <translation>   InfoFrame Typ	%1	%2</translation>
+    </message>
+    <message>
+        <source>    IEEE Registration Identifier	%1	%2</source>
+        <translation>    IEEE Registrierungsnummer	%1	%2</translation>
+    </message>
+    <message>
+        <source>  HDMI Forum EDID Extension Override Data Block</source>
+        <translation>  HDMI Forum EDID Extension Override Datenblock</translation>
+    </message>
+    <message>
+        <source>   Extension Block Count	%1	%2</source>
+        <translation>   Anzahl Erweiterungsblöcke	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Data Block</source>
+        <translation>  Herstellerspezifischer Datenblock</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Data Block (HDMI Forum)</source>
+        <translation>  Herstellerspezifischer Datenblock (HDMI Forum)</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Data Block (HDMI)</source>
+        <translation>  Herstellerspezifischer Datenblock (HDMI)</translation>
+    </message>
+    <message>
+        <source>   Physical Address	%1	%2</source>
+        <translation>   Physikalische Adresse	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Supports_AI	%1	%2</source>
+        <translation>   Supports_AI	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DC_48bit	%1	%2</source>
+        <translation>   DC_48bit	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DC_36bit	%1	%2</source>
+        <translation>   DC_36bit	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DC_30bit	%1	%2</source>
+        <translation>   DC_30bit	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DC_Y444	%1	%2</source>
+        <translation>   DC_Y444	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DVI_Dual	%1	%2</source>
+        <translation>   DVI_Dual	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Maximum TMDS Clock	%1	%2</source>
+        <translation>   Maximaler TMDS Takt	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Content Type %1	%2	%3</source>
+        <translation>   Inhaltstyp %1	%2	%3</translation>
+    </message>
+    <message>
+        <source>   Video Latency	%1	%2</source>
+        <translation>   Video Latenz	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Audio Latency	%1	%2</source>
+        <translation>   Audio Latenz	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Interlaced Video Latency	%1	%2</source>
+        <translation>   Video Latenz (Zeilensprung)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Interlaced Audio Latency	%1	%2</source>
+        <translation>   Audio Latenz (Zeilensprung)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   3D Present	%1	%2</source>
+        <translation>   3D vorhanden	%1	%2</translation>
+    </message>
+    <message>
+        <source>   HDMI VIC %1	%2	%3,1</source>
+        <translation>   HDMI VIC %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source>   Version	%1	%2</source>
+        <translation>   Version	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Maximum TMDS Character Rate	%1	%2</source>
+        <translation>   Maximale TMDS Zeichenrate	%1	%2</translation>
+    </message>
+    <message>
+        <source>   SCDC Present	%1	%2</source>
+        <translation>   SCDC Present	%1	%2</translation>
+    </message>
+    <message>
+        <source>   SCDC Read Request	%1	%2</source>
+        <translation>   SCDC Leseanforderung	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Color Content Bits Per Component Indication	%1	%2</source>
+        <translation>   Farbtiefe-Anzeige je Komponente	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Scrambling below 340 Mcsc	%1	%2</source>
+        <translation>   Scrambling unter 340 Mcsc	%1	%2</translation>
+    </message>
+    <message>
+        <source>   3D Independent View	%1	%2</source>
+        <translation>   3D Independent View	%1	%2</translation>
+    </message>
+    <message>
+        <source>   3D Dual View	%1	%2</source>
+        <translation>   3D Dual View	%1	%2</translation>
+    </message>
+    <message>
+        <source>   3D OSD Disparity	%1	%2</source>
+        <translation>   3D OSD Disparity	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Maximum FRL Rate	%1	%2</source>
+        <translation>   Maximale FRL Rate	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DC_48bit_420	%1	%2</source>
+        <translation>   DC_48bit_420	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DC_36bit_420	%1	%2</source>
+        <translation>   DC_36bit_420	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DC_30bit_420	%1	%2</source>
+        <translation>   DC_30bit_420	%1	%2</translation>
+    </message>
+    <message>
+        <source>   M_delta	%1	%2</source>
+        <translation>   M_delta	%1	%2</translation>
+    </message>
+    <message>
+        <source>   CinemaVRR	%1	%2</source>
+        <translation>   CinemaVRR	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Negative Mvrr	%1	%2</source>
+        <translation>   Negatives Mvrr	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Fast Vactive (FVA)	%1	%2</source>
+        <translation>   Fast Vactive (FVA)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Auto Low-Latency Mode (ALLM)	%1	%2</source>
+        <translation>   Auto Low-Latency Mode (ALLM)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   FAPA Start Location	%1	%2</source>
+        <translation>   FAPA Startposition	%1	%2</translation>
+    </message>
+    <message>
+        <source>   VRRmin	%1	%2</source>
+        <translation>   VRRmin	%1	%2</translation>
+    </message>
+    <message>
+        <source>   VRRmax	%1	%2</source>
+        <translation>   VRRmax	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DSC 1.2a	%1	%2</source>
+        <translation>   DSC 1.2a	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DSC Native 4:2:0	%1	%2</source>
+        <translation>   DSC Native 4:2:0	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DSC All bpp	%1	%2</source>
+        <translation>   DSC All bpp	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DSC 16 bpc	%1	%2</source>
+        <translation>   DSC 16 bpc	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DSC 12 bpc	%1	%2</source>
+        <translation>   DSC 12 bpc	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DSC 10 bpc	%1	%2</source>
+        <translation>   DSC 10 bpc	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DSC Maximum FRL Rate	%1	%2</source>
+        <translation>   DSC maximale FRL Rate	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DSC Maximum Slices	%1	%2</source>
+        <translation>   DSC maximale Slices	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DSC Total Chunk Bytes	%1	%2</source>
+        <translation>   DSC Chunk Bytes gesamt	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Data Block (AMD)</source>
+        <translation>  Herstellerspezifischer Datenblock (AMD)</translation>
+    </message>
+    <message>
+        <source>   Minimum Refresh Rate	%1	%2</source>
+        <translation>   Minimale Bildwiederholrate	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Maximum Refresh Rate	%1	%2</source>
+        <translation>   Maximale Bildwiederholrate	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Video Data Block (HDR10+)</source>
+        <translation>  Herstellerspezifischer Video Datenblock (HDR10+)</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Video Data Block (Dolby Vision)</source>
+        <translation>  Herstellerspezifischer Video Datenblock (Dolby Vision)</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Video Data Block</source>
+        <translation>  Herstellerspezifischer Video Datenblock</translation>
+    </message>
+    <message>
+        <source>   Application Version	%1	%2</source>
+        <translation>   Anwendungsversion	%1	%2</translation>
+    </message>
+    <message>
+        <source>always overscanned</source>
+        <translation>immer Overscan</translation>
+    </message>
+    <message>
+        <source>always underscanned</source>
+        <translation>immer Underscan</translation>
+    </message>
+    <message>
+        <source>over- and underscan</source>
+        <translation>Over- und Underscan</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Angabe</translation>
+    </message>
+    <message>
+        <source>  Video Data Block</source>
+        <translation>  Video Datenblock</translation>
+    </message>
+    <message>
+        <source>  YCbCr 4:2:0 Video Data Block</source>
+        <translation>  YCbCr 4:2:0 Video Datenblock</translation>
+    </message>
+    <message>
+        <source>  YCbCr 4:2:0 Capability Map Data Block</source>
+        <translation>  YCbCr 4:2:0 Fähigkeitenliste</translation>
+    </message>
+    <message>
+        <source>   All Video Formats	%1	%2</source>
+        <translation>   Alle Videoformate	%1	%2</translation>
+    </message>
+    <message>
+        <source>YCbCr 4:2:0</source>
+        <translation>YCbCr 4:2:0</translation>
+    </message>
+    <message>
+        <source>   Video Format %1	%2	%3,1</source>
+        <translation>   Videoformat %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source>no short video descriptor</source>
+        <translation>kein Videodeskriptor</translation>
+    </message>
+    <message>
+        <source>  Video Capability Data Block</source>
+        <translation>  Video Fähigkeiten</translation>
+    </message>
+    <message>
+        <source>   YCC Quantization Range Selectable	%1	%2</source>
+        <translation>   YCC Quantisierungsbereich wählbar	%1	%2</translation>
+    </message>
+    <message>
+        <source>   RGB Quantization Range Selectable	%1	%2</source>
+        <translation>   RGB Quantisierungsbereich wählbar	%1	%2</translation>
+    </message>
+    <message>
+        <source>   PT Scan Behavior	%1	%2</source>
+        <translation>   PT Scanverhalten	%1	%2</translation>
+    </message>
+    <message>
+        <source>   IT Scan Behavior	%1	%2</source>
+        <translation>   IT Scanverhalten	%1	%2</translation>
+    </message>
+    <message>
+        <source>   CE Scan Behavior	%1	%2</source>
+        <translation>   CE Scanverhalten	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Video Format Preference Data Block</source>
+        <translation>  Bevorzugte Videoformate</translation>
+    </message>
+    <message>
+        <source>   Block %1	DTD %2	%3,1</source>
+        <translation>   Block %1	DTD %2	%3,1</translation>
+    </message>
 </context>
 <context>
     <name>exception</name>
@@ -1392,6 +1928,22 @@
     <message>
         <source>Das System verwendet für Anzeige %1 eine andere EDID, als die Anzeige enthält.</source>
         <translation>Das System verwendet für Anzeige %1 eine andere EDID, als die Anzeige enthält.</translation>
+    </message>
+    <message>
+        <source>Dekodiert die CTA-861 Erweiterung nach CTA-861-H statt nach der klassischen Dekodierung</source>
+        <translation>Dekodiert die CTA-861 Erweiterung nach CTA-861-H statt nach der klassischen Dekodierung</translation>
+    </message>
+    <message>
+        <source>CTA-861-H Dekodierung</source>
+        <translation>CTA-861-H Dekodierung</translation>
+    </message>
+    <message>
+        <source>CTA-861-H Dekodierung eingeschaltet.</source>
+        <translation>CTA-861-H Dekodierung eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>Klassische Dekodierung eingeschaltet.</source>
+        <translation>Klassische Dekodierung eingeschaltet.</translation>
     </message>
 </context>
 </TS>

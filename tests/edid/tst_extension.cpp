@@ -54,6 +54,8 @@ class tst_extension : public QObject
     Q_OBJECT
 
 private slots:
+    // The classic decoding of the extension; the CTA-861-H mode has tests of its own.
+    void initTestCase() { edid::setdecoding(edid::classic); }
     void noextension();
     void tags_data();
     void tags();

@@ -36,6 +36,14 @@ const char *const checkedbyhand[] = {
     "lgdisplay-lgd0555-edp",
     "hjw-hjw0001-hdmi",
     "hp-hwp0c02-vga",
+    // CTA-861-H decoding (golden/cta/, see its README), each extension
+    // checked against what edid-decode prints for the same bytes:
+    "cta/tv-4k-hdr",         // 4K HDR: VICs 93-97, HDR static, colorimetry, HDMI, HDMI Forum, AMD
+    "cta/monitor-hdmiforum", // HDMI Forum block, 4:2:0 map, AMD refresh range
+    "cta/ycbcr420-map",      // YCbCr 4:2:0 video and capability map blocks
+    "cta/vendor-video",      // Dolby Vision vendor-specific video block, vendor-specific audio
+    "cta/hdmi-audio",        // an AV receiver: HDMI audio block, many audio formats and speakers
+    "cta/displayport",       // DisplayPort monitor with a CTA-861 extension
 };
 
 // The lines of a golden file, which ends every line with LF; false when the
@@ -91,6 +99,7 @@ class tst_golden : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase() { edid::setdecoding(edid::cta861h); }
     void everyfilehasarow();
     void textreport_data();
     void textreport();
@@ -110,6 +119,8 @@ std::unique_ptr<edid> tst_golden::load(const QString &name)
         qWarning("%s.bin: %s", qPrintable(name), qPrintable(error));
         return nullptr;
     }
+    // The reports in golden/cta/ are of the CTA-861-H decoding, the others of the classic one.
+    edid::setdecoding(name.startsWith(QLatin1String("cta/")) ? edid::cta861h : edid::classic);
     return std::make_unique<edid>(bytes);
 }
 
@@ -120,10 +131,12 @@ void tst_golden::everyfilehasarow()
     QStringList listed;
     for (const char *name : checkedbyhand)
         listed.append(QString::fromLatin1(name));
-    const QStringList files = QDir(goldendir).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        QVERIFY2(listed.contains(QFileInfo(file).completeBaseName()),
-                 qPrintable(file + QStringLiteral(" has no row in tst_golden")));
+    for (const QString &folder : {QString(), QStringLiteral("cta/")}) {
+        const QStringList files = QDir(goldendir + folder).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
+        for (const QString &file : files)
+            QVERIFY2(listed.contains(folder + QFileInfo(file).completeBaseName()),
+                     qPrintable(folder + file + QStringLiteral(" has no row in tst_golden")));
+    }
     for (const QString &name : listed) {
         for (const char *suffix : {".bin", ".txt", ".lines"})
             QVERIFY2(QFileInfo::exists(goldendir + name + QLatin1String(suffix)),

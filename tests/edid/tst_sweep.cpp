@@ -10,6 +10,7 @@
 #include "edid.h"
 #include "edidfile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -123,6 +124,7 @@ private slots:
     void corpus();
     void packed();
     void customized();
+    void classicunchanged();
 };
 
 void tst_sweep::init()
@@ -239,6 +241,37 @@ void tst_sweep::customized()
     }
     QCOMPARE(count, qint64(141883));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The classic decoding gives, over the whole packed set, the very report lines
+// of the build before the CTA-861-H decoding was added: their MD5 (every line
+// in UTF-8 followed by LF, record after record) was taken from that build
+// (`edidreport --lines --packed` without the header and empty lines).
+void tst_sweep::classicunchanged()
+{
+    if (!fullchecks)
+        QSKIP("the whole report of every record is made in the build without sanitizers only");
+    if (!QFileInfo::exists(shareddir + QStringLiteral("/bench/linuxhw-edid-256.bin.xz")))
+        QSKIP("the packed linuxhw data set (../shared/bench) is not beside the checkout");
+    const QString path = packedset();
+    QVERIFY2(!path.isEmpty(), "could not unpack the packed data set with xz");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const uchar *records = file.map(0, file.size());
+    QVERIFY(records);
+
+    edid::setdecoding(edid::classic);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    const qint64 count = file.size() / 256;
+    for (qint64 index = 0; index < count; ++index) {
+        const edid decoder(records + index * 256);
+        for (const QStringView line : decoder.lines) {
+            hash.addData(line.toUtf8());
+            hash.addData(QByteArrayView("\n"));
+        }
+    }
+    edid::setdecoding(edid::cta861h);
+    QCOMPARE(hash.result().toHex(), QByteArray("845fdb7d75ae4820e946dee7cd00e83e"));
 }
 
 int main(int argc, char **argv)

@@ -144,6 +144,7 @@ private slots:
     void singlefile_data();
     void singlefile();
     void severalfiles();
+    void classic();
     void shortfile();
     void unreadablefiles_data();
     void unreadablefiles();
@@ -202,6 +203,27 @@ void tst_edidreport::singlefile()
     QCOMPARE(r.out, expected(load(corpus + file), lines));
     QVERIFY(r.out.startsWith("EDID\n"));
     QVERIFY(!r.out.contains('\r'));
+}
+
+// --classic decodes the CTA-861 extension the classic way; without it the
+// tool follows the CTA-861-H default, as the window does.
+void tst_edidreport::classic()
+{
+    const QString file = corpus + QStringLiteral("peers/acer-xv273k-dp.bin");
+    edid::setdecoding(edid::classic);
+    const QByteArray classiclines = expected(load(file), true);
+    const QByteArray classictext = expected(load(file), false);
+    edid::setdecoding(edid::cta861h);
+    const QByteArray currentlines = expected(load(file), true);
+    QVERIFY(classiclines != currentlines);
+
+    result r = run({QStringLiteral("--classic"), QStringLiteral("--lines"), file});
+    QCOMPARE(r.exitcode, 0);
+    QCOMPARE(r.out, classiclines);
+    r = run({QStringLiteral("--classic"), file});
+    QCOMPARE(r.out, classictext);
+    r = run({QStringLiteral("--lines"), file});
+    QCOMPARE(r.out, currentlines);
 }
 
 void tst_edidreport::severalfiles()

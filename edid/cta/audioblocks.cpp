@@ -1,0 +1,231 @@
+#include "ctadecoder.h"
+
+namespace {
+
+// Audio format codes 1-14 (first descriptor byte, bits 6-3); codes 1-8 read
+// as in the classic decoding.
+const QString &audioformat(int code)
+{
+    static const QString formats[16] = {
+        QStringLiteral("Reserved"),
+        QStringLiteral("Linear PCM (uncompressed)"),
+        QStringLiteral("AC-3"),
+        QStringLiteral("MPEG-1 (Layers 1&2)"),
+        QStringLiteral("MP3 (MPEG-1 Layer 3)"),
+        QStringLiteral("MPEG-2 (multichannel)"),
+        QStringLiteral("AAC"),
+        QStringLiteral("DTS"),
+        QStringLiteral("ATRAC"),
+        QStringLiteral("One Bit Audio"),
+        QStringLiteral("Enhanced AC-3"),
+        QStringLiteral("DTS-HD"),
+        QStringLiteral("MAT (MLP)"),
+        QStringLiteral("DST"),
+        QStringLiteral("WMA Pro"),
+        QStringLiteral("Extended"),
+    };
+    return formats[code];
+}
+constexpr int linearpcm = 1;
+constexpr int wmapro = 14;
+constexpr int extendedcode = 15;
+
+// Audio format code 15: the extension type code in bits 7-3 of the third byte.
+const QString &extendedformat(int code)
+{
+    static const QString reserved = QStringLiteral("Reserved");
+    static const QString formats[] = {
+        QStringLiteral("MPEG-4 HE AAC"),                 // 4
+        QStringLiteral("MPEG-4 HE AAC v2"),              // 5
+        QStringLiteral("MPEG-4 AAC LC"),                 // 6
+        QStringLiteral("DRA"),                           // 7
+        QStringLiteral("MPEG-4 HE AAC + MPEG Surround"), // 8
+        reserved,                                        // 9
+        QStringLiteral("MPEG-4 AAC LC + MPEG Surround"), // 10
+        QStringLiteral("MPEG-H 3D Audio"),               // 11
+        QStringLiteral("AC-4"),                          // 12
+        QStringLiteral("L-PCM 3D Audio"),                // 13
+    };
+    return code >= 4 && code <= 13 ? formats[code - 4] : reserved;
+}
+constexpr int lpcm3d = 13;
+
+const char *const samplingtexts[7] = {"192 kHz", "176.4 kHz", "96 kHz", "88.2 kHz", "48 kHz", "44.1 kHz", "32 kHz"};
+const char *const samplesizetexts[3] = {"24 bit", "20 bit", "16 bit"};
+
+shorttext settexts(unsigned char value, const char *const *texts, int count)
+{
+    shorttext out;
+    bool first = true;
+    for (int i = 0; i < count; ++i) {
+        if (!(value & (1 << (count - 1 - i))))
+            continue;
+        if (!first)
+            out.text(", ");
+        out.text(texts[i]);
+        first = false;
+    }
+    return out;
+}
+
+// The speaker bits of a speaker allocation and a room configuration, bit 0
+// of the first byte first.
+const char *const speakers[21] = {
+    QT_TRANSLATE_NOOP("edid", "FL/FR Front Left/Right"),
+    QT_TRANSLATE_NOOP("edid", "LFE1 Low Frequency Effects 1"),
+    QT_TRANSLATE_NOOP("edid", "FC Front Center"),
+    QT_TRANSLATE_NOOP("edid", "BL/BR Back Left/Right"),
+    QT_TRANSLATE_NOOP("edid", "BC Back Center"),
+    QT_TRANSLATE_NOOP("edid", "FLc/FRc Front Left/Right of Center"),
+    QT_TRANSLATE_NOOP("edid", "RLC/RRC Rear Left/Right of Center"),
+    QT_TRANSLATE_NOOP("edid", "FLw/FRw Front Left/Right Wide"),
+    QT_TRANSLATE_NOOP("edid", "TpFL/TpFR Top Front Left/Right"),
+    QT_TRANSLATE_NOOP("edid", "TpC Top Center"),
+    QT_TRANSLATE_NOOP("edid", "TpFC Top Front Center"),
+    QT_TRANSLATE_NOOP("edid", "LS/RS Left/Right Surround"),
+    QT_TRANSLATE_NOOP("edid", "LFE2 Low Frequency Effects 2"),
+    QT_TRANSLATE_NOOP("edid", "TpBC Top Back Center"),
+    QT_TRANSLATE_NOOP("edid", "SiL/SiR Side Left/Right"),
+    QT_TRANSLATE_NOOP("edid", "TpSiL/TpSiR Top Side Left/Right"),
+    QT_TRANSLATE_NOOP("edid", "TpBL/TpBR Top Back Left/Right"),
+    QT_TRANSLATE_NOOP("edid", "BtFC Bottom Front Center"),
+    QT_TRANSLATE_NOOP("edid", "BtFL/BtFR Bottom Front Left/Right"),
+    QT_TRANSLATE_NOOP("edid", "TpLS/TpRS Top Left/Right Surround"),
+    QT_TRANSLATE_NOOP("edid", "LSd/RSd Left/Right Surround Direct"),
+};
+
+// Speaker IDs of a speaker location descriptor.
+const char *speakerid(int id)
+{
+    static const char *const ids[28] = {
+        "FL", "FR", "FC", "LFE1", "BL", "BR", "FLc", "FRc", "BC", "LFE2", "SiL", "SiR", "TpFL", "TpFR",
+        "TpFC", "TpC", "TpBL", "TpBR", "TpSiL", "TpSiR", "TpBC", "BtFC", "BtFL", "BtFR", "FLw", "FRw", "LS", "RS",
+    };
+    return id < 28 ? ids[id] : "reserved";
+}
+
+// A room coordinate: the byte as a fraction of the room's extent.
+shorttext fraction(int value, const char *axis)
+{
+    shorttext out;
+    out.text(threedecimals(value / 64.0).view()).text(" * ").text(axis);
+    return out;
+}
+
+} // namespace
+
+void ctadecoder::audioblock(const block &b)
+{
+    title(QT_TRANSLATE_NOOP("edid", "  Audio Data Block"));
+    // Only whole descriptors: a block cut short by the end of the EDID ends
+    // with the last descriptor whose three bytes lie within it.
+    for (int s = b.start + 1; s + 2 < b.end; s += 3) {
+        auto *record = new audiodescriptor;
+        d.audiodescriptors.append(record);
+        record->offset = s;
+        if (!text)
+            continue;
+        const int code = (raw[s] >> 3) & 0x0F;
+        const int extension = raw[s + 2] >> 3;
+        record->channels = (raw[s] & 0x07) + 1;
+        record->format = code == extendedcode ? extendedformat(extension) : audioformat(code);
+        record->sampling = d.kept(settexts(raw[s + 1], samplingtexts, 7));
+
+        const decimal first(s);
+        const decimal third(s + 2);
+        d.line(QT_TRANSLATE_NOOP("edid", "   Block %1"), decimal(int(d.audiodescriptors.size())));
+        d.line(QT_TRANSLATE_NOOP("edid", "    Maximum Channel Count\t%1\t%2,1"), decimal(record->channels), first);
+        if (code == extendedcode)
+            line(QT_TRANSLATE_NOOP("edid", "    Audio Format\t%1\t%2"), record->format, rangetext(s, 3));
+        else
+            d.line(QT_TRANSLATE_NOOP("edid", "    Audio Format\t%1\t%2,1"), record->format, first);
+        d.line(QT_TRANSLATE_NOOP("edid", "    Supported Sampling Frequencies\t%1\t%2,1"), record->sampling, decimal(s + 1));
+        if (code == linearpcm || (code == extendedcode && extension == lpcm3d)) {
+            record->qualities = d.kept(settexts(raw[s + 2], samplesizetexts, 3));
+            d.line(QT_TRANSLATE_NOOP("edid", "    Supported Audio Qualities\t%1\t%2,1"), record->qualities, third);
+        } else if (code >= 2 && code <= 8) {
+            record->bitrate = d.kept(unitnumber(raw[s + 2] * 8, " kbit/s"));
+            d.line(QT_TRANSLATE_NOOP("edid", "    Maximum Bit Rate\t%1\t%2,1"), record->bitrate, third);
+        } else if (code == wmapro) {
+            d.line(QT_TRANSLATE_NOOP("edid", "    Profile\t%1\t%2,1"), decimal(raw[s + 2] & 0x07), third);
+        } else if (code >= 9 && code <= 13) {
+            d.line(QT_TRANSLATE_NOOP("edid", "    Format Dependent Value\t%1\t%2,1"), d.hexlist[s + 2], third);
+        }
+    }
+}
+
+void ctadecoder::speakerlines(const block &b, int from, int count)
+{
+    if (!text)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const int q = from + i / 8;
+        if (!b.has(q))
+            return;
+        d.line(QT_TRANSLATE_NOOP("edid", "   %1\t%2\t%3,1"), word(speakers[i]), supported(raw[q] & (1 << (i % 8))),
+               decimal(q));
+    }
+}
+
+void ctadecoder::speakerblock(const block &b)
+{
+    title(QT_TRANSLATE_NOOP("edid", "  Speaker Allocation Data Block"));
+    if (b.has(b.start + 1))
+        d.speakerposition = b.start + 1;
+    speakerlines(b, b.start + 1, 21);
+}
+
+void ctadecoder::roomconfiguration(const block &b)
+{
+    title(QT_TRANSLATE_NOOP("edid", "  Room Configuration Data Block"));
+    const int f = b.start + 2;
+    if (!text || !b.has(f))
+        return;
+    const unsigned char flags = raw[f];
+    const shorttext range = rangetext(f, 1);
+    line(QT_TRANSLATE_NOOP("edid", "   Display Coordinates\t%1\t%2"), supported(flags & 0x80), range);
+    line(QT_TRANSLATE_NOOP("edid", "   Speaker Count Valid\t%1\t%2"), supported(flags & 0x40), range);
+    line(QT_TRANSLATE_NOOP("edid", "   Speaker Location Descriptors\t%1\t%2"), supported(flags & 0x20), range);
+    if (flags & 0x40)
+        line(QT_TRANSLATE_NOOP("edid", "   Speaker Count\t%1\t%2"), decimal((flags & 0x1F) + 1), range);
+    speakerlines(b, f + 1, 21);
+    static const char *const extents[3] = {"Xmax", "Ymax", "Zmax"};
+    static const char *const places[3] = {"DisplayX", "DisplayY", "DisplayZ"};
+    for (int i = 0; i < 3 && (flags & 0x20) && b.has(f + 4 + i); ++i)
+        line(QT_TRANSLATE_NOOP("edid", "   %1\t%2\t%3,1"), QLatin1StringView(extents[i]),
+             unitnumber(raw[f + 4 + i], " dm"), decimal(f + 4 + i));
+    for (int i = 0; i < 3 && (flags & 0x80) && b.has(f + 7 + i); ++i)
+        line(QT_TRANSLATE_NOOP("edid", "   %1\t%2\t%3,1"), QLatin1StringView(places[i]),
+             fraction(raw[f + 7 + i], extents[i]), decimal(f + 7 + i));
+}
+
+void ctadecoder::speakerlocation(const block &b)
+{
+    title(QT_TRANSLATE_NOOP("edid", "  Speaker Location Data Block"));
+    if (!text)
+        return;
+    static const char *const axes[3] = {"Xmax", "Ymax", "Zmax"};
+    // Descriptors of 2 bytes, or 5 with coordinates (bit 6 of the first).
+    for (int q = b.start + 2; q + 1 < b.end;) {
+        const bool coordinates = raw[q] & 0x40;
+        const int size = coordinates ? 5 : 2;
+        line(QT_TRANSLATE_NOOP("edid", "   Channel %1\t%2\t%3"), decimal(raw[q] & 0x1F),
+             QLatin1StringView(speakerid(raw[q + 1] & 0x1F)), rangetext(q, 2));
+        line(QT_TRANSLATE_NOOP("edid", "    Active\t%1\t%2,1"), supported(raw[q] & 0x20), decimal(q));
+        for (int i = 0; i < 3 && coordinates && b.has(q + 2 + i); ++i)
+            line(QT_TRANSLATE_NOOP("edid", "    %1\t%2\t%3,1"), QLatin1StringView(axes[i] , 1),
+                 fraction(raw[q + 2 + i], axes[i]), decimal(q + 2 + i));
+        q += size;
+    }
+}
+
+void ctadecoder::vendoraudio(const block &b)
+{
+    title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Audio Data Block"));
+    if (!text)
+        return;
+    if (b.has(b.start + 4))
+        line(QT_TRANSLATE_NOOP("edid", "   IEEE Registration Identifier\t%1\t%2"), ouitext(d.hexlist, b.start + 2),
+             rangetext(b.start + 2, 3));
+    bytelines(b, b.start + 5);
+}
