@@ -1,8 +1,8 @@
 # Sourced by tests/kernel/run. Builds the VM's initramfs: busybox-static, the
 # kernel modules the lab loads (with everything they depend on, indexed by the
-# unpacked kmod's depmod), the build's edidreport, liblumbra.so and lab
-# programs with the shared libraries they need, libkmod for InstallDriver,
-# a real EDID to send, /init and the scenarios.
+# unpacked kmod's depmod), the build's edidreport, velquin-override,
+# liblumbra.so and lab programs with the shared libraries they need, libkmod
+# for InstallDriver, two real EDIDs to send, /init and the scenarios.
 #
 # build_initramfs ROOT OUTPUT SCENARIO_FILE...
 #   uses $kernel, $kversion, $busybox, $kmod (unpacked package folders) and $build.
@@ -67,7 +67,7 @@ build_initramfs() {
 
   copy_modules "$root"
 
-  local programs=("$build/edidreport" "$build/kernel-lab/labprobe" "$build/kernel-lab/labtool")
+  local programs=("$build/edidreport" "$build/velquin-override" "$build/kernel-lab/labprobe" "$build/kernel-lab/labtool")
   cp "${programs[@]}" "$build/liblumbra.so" "$root/opt/velquin/"
   # libkmod is opened by the library only for InstallDriver / UninstallDriver.
   local libkmod
@@ -90,6 +90,8 @@ build_initramfs() {
   cp "$here/guest/lab.sh" "$root/lab/"
   cp "$@" "$root/lab/scenarios/"
   cp "$here/../fixtures/real/digital-aoc-aoc2401-653f46.bin" "$root/lab/data/send.bin"
+  # A second EDID, of one block, for an override to replace another with.
+  cp "$here/../fixtures/real/digital-au-optronics-auo435c-a233a4.bin" "$root/lab/data/other.bin"
 
   (cd "$root" && find . | cpio -o -H newc --quiet | gzip -1) > "$output"
 }

@@ -14,6 +14,10 @@
  *                         the program's send: the 8-byte pages of HEX, each
  *                         followed by PAUSE ms, stopping at the first failure,
  *                         then the read-back
+ *   name H SIZE           "name CODE TEXT"          GetConnectorName into SIZE bytes (at most 64)
+ *   system H SIZE         "system CODE LENGTH HEX"  ReadSystemEDID of at most SIZE bytes (at most
+ *                         512); HEX: the LENGTH bytes given, then "+" and the
+ *                         first byte after them (0xee when untouched)
  *   install / uninstall   "install CODE" / "uninstall CODE"
  *   sleep MS              "sleep MS"
  *   run COMMAND           "run STATUS"              a shell command between two calls
@@ -137,6 +141,33 @@ int main(int argc, char **argv)
             }
             printf("send 0x%08x %u\n", code, pages);
             printread((lumbra_handle)number);
+        } else if (!strcmp(step, "name")) {
+            char text[64];
+            unsigned long size = 0;
+            if (i + 2 >= argc || !parsenumber(argv[i + 1], &number) || !parsenumber(argv[i + 2], &size)
+                || size > sizeof text)
+                return usage(step);
+            i += 2;
+            memset(text, 'x', sizeof text);
+            text[sizeof text - 1] = 0;
+            const lumbra_result code = GetConnectorName((lumbra_handle)number, text, (uint32_t)size);
+            printf("name 0x%08x %s\n", code, size > 0 ? text : "");
+        } else if (!strcmp(step, "system")) {
+            uint8_t buffer[513];
+            unsigned long size = 0;
+            if (i + 2 >= argc || !parsenumber(argv[i + 1], &number) || !parsenumber(argv[i + 2], &size)
+                || size > sizeof buffer - 1)
+                return usage(step);
+            i += 2;
+            memset(buffer, 0xee, sizeof buffer);
+            uint32_t length = 0xeeeeeeee;
+            const lumbra_result code = ReadSystemEDID((lumbra_handle)number, buffer, (uint32_t)size, &length);
+            printf("system 0x%08x %u ", code, length);
+            if (length <= size) {
+                printhex(buffer, length);
+                printf("+%02x", buffer[length]);
+            }
+            printf("\n");
         } else if (!strcmp(step, "install")) {
             printf("install 0x%08x\n", InstallDriver(0, 1));
         } else if (!strcmp(step, "uninstall")) {
