@@ -348,7 +348,16 @@ void tst_install::packagecontent()
     for (const QString &path : {QStringLiteral(VELQUIN_PROGRAM_DIR "/Velquin"), QStringLiteral(INSTALL_BINDIR "/edidreport"),
                                 QStringLiteral(INSTALL_MANDIR "/man1/velquin.1.gz")})
         QVERIFY2(QFileInfo(usr + path).isFile(), qPrintable(path));
-    for (const QString &path : {QStringLiteral(INSTALL_LIBEXECDIR "/velquin"), QStringLiteral(INSTALL_MANDIR "/man8")})
+    // The override helper and its manual page go with the package; drvsetup,
+    // its files and its manual page do not.
+    for (const QString &path : {QStringLiteral(INSTALL_LIBEXECDIR "/velquin/velquin-override"),
+                                QStringLiteral(INSTALL_MANDIR "/man8/velquin-override.8.gz")})
+        QVERIFY2(QFileInfo(usr + path).isFile(), qPrintable(path));
+    for (const QString &path : {QStringLiteral(INSTALL_LIBEXECDIR "/velquin/drvsetup"),
+                                QStringLiteral(INSTALL_LIBEXECDIR "/velquin/liblumbra.so"),
+                                QStringLiteral(INSTALL_LIBEXECDIR "/velquin/lumbra-i2c.conf"),
+                                QStringLiteral(INSTALL_LIBEXECDIR "/velquin/60-lumbra-i2c.rules"),
+                                QStringLiteral(INSTALL_MANDIR "/man8/drvsetup.8.gz")})
         QVERIFY2(!QFileInfo::exists(usr + path), qPrintable(path));
 }
 

@@ -136,8 +136,8 @@ void tst_window::menusandtoolbar()
                           "Als System-EDID verwenden…", "|", "Beenden"}));
     QCOMPARE(probe.optionsmenu()->title(), QStringLiteral("&Optionen"));
     QCOMPARE(texts(probe.optionsmenu()->actions()),
-             (QStringList{"Liste erweitern", "Aktualisieren", "EDID senden", "|", "Erweiterte Einstellungen", "|",
-                          "Sprache"}));
+             (QStringList{"Liste erweitern", "Aktualisieren", "EDID senden", "|", "Erweiterte Einstellungen",
+                          "CTA-861-H Dekodierung", "|", "Sprache"}));
     QCOMPARE(probe.helpmenu()->title(), QStringLiteral("&?"));
     QCOMPARE(texts(probe.helpmenu()->actions()), QStringList{"Über"});
 
