@@ -117,7 +117,7 @@ shorttext fraction(int value, const char *axis)
 void ctadecoder::audioblock(const block &b)
 {
     title(QT_TRANSLATE_NOOP("edid", "  Audio Data Block"));
-    // Only whole descriptors: a block cut short by the end of the EDID ends
+    // Only whole descriptors: a block cut short by the end of the extension ends
     // with the last descriptor whose three bytes lie within it.
     for (int s = b.start + 1; s + 2 < b.end; s += 3) {
         auto *record = new audiodescriptor;

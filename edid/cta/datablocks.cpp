@@ -12,11 +12,13 @@ enum tag { audiotag = 1, videotag = 2, vendortag = 3, speakertag = 4, transferta
 
 void ctadecoder::walk(int end)
 {
-    limit = qMin(end, int(edid::size));
+    // A detailed timing offset beyond the extension (bytes 130 above 127) is
+    // broken; the collection then ends before the checksum.
+    limit = qMin(end, checksumbyte);
     int p = firstdatablock;
     while (p < limit) {
         const int length = raw[p] & 0x1F;
-        const block b{p, length, qMin(p + 1 + length, int(edid::size))};
+        const block b{p, length, qMin(p + 1 + length, checksumbyte)};
         switch (raw[p] >> 5) {
         case audiotag:
             audioblock(b);

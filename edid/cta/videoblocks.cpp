@@ -261,7 +261,7 @@ void ctadecoder::ycbcr420map(const block &b)
     for (int p = 132; p < limit;) {
         const int length = raw[p] & 0x1F;
         if ((raw[p] >> 5) == 2) {
-            for (int q = p + 1; q <= p + length && q < edid::size && count < int(sizeof svds / sizeof svds[0]); ++q)
+            for (int q = p + 1; q <= p + length && q < checksumbyte && count < int(sizeof svds / sizeof svds[0]); ++q)
                 svds[count++] = q;
         }
         p += 1 + length;
