@@ -1,9 +1,13 @@
 """The comparison of bench/crosscheck.sh: edidreport --lines against edid-decode."""
+import concurrent.futures
+import os
 import re
 import subprocess
 import sys
 
 report, packed, step = sys.argv[1], sys.argv[2], int(sys.argv[3])
+# "all": list every disagreement, not only the first five of each item
+listall = len(sys.argv) > 4 and sys.argv[4] == 'all'
 data = open(packed, 'rb').read()
 records = [i for i in range(len(data) // 256) if i % step == 0]
 
@@ -22,7 +26,8 @@ def kind_decode(name):
         return 'VSVDB'
     if name.startswith('Vendor-Specific Audio Data Block'):
         return 'Vendor-Specific Audio Data Block'
-    if name.startswith('Unknown CTA-861 Data Block (tag'):
+    # Later standards than CTA-861-H name tag 6; edid-decode follows them.
+    if name.startswith('Unknown CTA-861 Data Block (tag') or name == 'Video Format Data Block':
         return 'reserved tag'
     if name.startswith('Unknown CTA-861 Data Block'):
         return 'unknown extended tag'
@@ -159,7 +164,8 @@ def parse_report(text, vics):
         if kind == 'VSDB HDMI' and parts[0] == 'Maximum TMDS Clock':
             items['tmds'] = int(parts[1].split()[0])
         if kind in ('VSDB HDMI Forum', 'HDMI Forum Sink Capability Data Block') and parts[0] == 'Maximum TMDS Character Rate':
-            items['hf'] = int(parts[1].split()[0])
+            # 0 (no rate above 340 MHz) is where edid-decode prints no rate.
+            items['hf'] = None if parts[1] == 'up to 340 MHz' else int(parts[1].split()[0])
     return items
 
 vics = vicmap()
@@ -171,7 +177,8 @@ def count(item, index, ours, theirs, equal):
     totals[item] = totals.get(item, 0) + 1
     if equal:
         agreed[item] = agreed.get(item, 0) + 1
-    elif len(first.setdefault(item, [])) < 5:
+    elif listall or len(first.setdefault(item, [])) < 5:
+        first.setdefault(item, [])
         first[item].append('record %d: edidreport %s, edid-decode %s' % (index, ours, theirs))
 
 # Both decode the one extension block in bytes 128-255: the count in byte
@@ -199,8 +206,19 @@ for line in subprocess.run([report, '--lines', '--packed', chosen], capture_outp
     elif current is not None:
         reports[current].append(line)
 
+def decode(record):
+    return subprocess.run(['edid-decode', '-'], input=record, capture_output=True)
+
+crashed = []
+with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+    decoded = list(pool.map(decode, [record for _, record in selected]))
 for n, (index, record) in enumerate(selected):
-    theirs = parse_decode(subprocess.run(['edid-decode', '-'], input=record, capture_output=True).stdout.decode(errors='replace'))
+    result = decoded[n]
+    if result.returncode < 0:
+        # edid-decode died on a signal (a crash): nothing to compare with.
+        crashed.append(index)
+        continue
+    theirs = parse_decode(result.stdout.decode(errors='replace'))
     ours = parse_report('\n'.join(reports.get(n, [])), vics)
     count('block kinds and order', index, ours['blocks'], theirs['blocks'], ours['blocks'] == theirs['blocks'])
     # edid-decode lists no line for a reserved descriptor byte (0, 128,
@@ -221,6 +239,8 @@ for n, (index, record) in enumerate(selected):
             count(item, index, ours[key], theirs[key], ours[key] == theirs[key])
 
 print('%d records checked, %d with a CTA-861 revision 3 extension' % (len(records), cta))
+if crashed:
+    print('edid-decode crashed on %d of them, left out: records %s' % (len(crashed), ', '.join(map(str, crashed))))
 for item in ('block kinds and order', 'VICs', 'HDR transfer functions', 'HDR luminance values', 'HDMI physical address',
              'HDMI maximum TMDS clock', 'HDMI Forum maximum TMDS character rate'):
     n = totals.get(item, 0)

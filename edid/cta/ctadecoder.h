@@ -8,8 +8,9 @@
 // every block is a header and L bytes, and the walk goes over all of them.
 // Each block family has a source file of its own; `walk` hands every block
 // to its family by (extended) tag. A block decoder reads only the bytes of its
-// block that lie within the EDID (`block::end`), so a block cut short by the
-// end of the extension shows the fields it still holds and no more.
+// block that lie before the extension's checksum (`block::end`), so a block
+// cut short by the end of the extension shows the fields it still holds and
+// no more.
 //
 // Lines are written only for a decoder that makes text; the records that the
 // adaptation needs (video and audio descriptors, the speaker block) are kept
@@ -19,11 +20,14 @@ class ctadecoder
 public:
     explicit ctadecoder(edid &decoder) : d(decoder), raw(decoder.raw), text(decoder.maketext) {}
 
+    // The extension's last byte is its checksum, never block data.
+    static constexpr int checksumbyte = 255;
+
     // The blocks from byte 132 up to `end` (128 + the detailed timing offset).
     void walk(int end);
 
     // One data block: header at `start`, payload from `start` + 1 up to
-    // `end` (exclusive; the block's length, cut at the end of the EDID).
+    // `end` (exclusive; the block's length, cut at the checksum byte 255).
     struct block
     {
         int start;
@@ -41,7 +45,7 @@ private:
     edid &d;
     const unsigned char *raw;
     const bool text;
-    int limit = 0; // end of the collection, at most the end of the EDID
+    int limit = 0; // end of the collection, at most the checksum byte
 
     // walk and the blocks without fields of their own (datablocks.cpp)
     void extended(const block &b);
@@ -71,14 +75,18 @@ private:
     void hdmiforum(const block &b, int from);
     void amdblock(const block &b);
     void ouiline(int at);
+    shorttext latency(int value) const;
+    QString frlrate(int code) const;
 
     // colour and HDR (hdrblocks.cpp)
     void colorimetry(const block &b);
     void hdrstatic(const block &b);
     void hdrdynamic(const block &b);
 
-    // display device, InfoFrame, override (otherblocks.cpp)
+    // the VESA display device (displaydevice.cpp)
     void displaydevice(const block &b);
+
+    // InfoFrame, override (otherblocks.cpp)
     void infoframe(const block &b);
     void overrideblock(const block &b);
 

@@ -1,11 +1,5 @@
 #include "ctadecoder.h"
 
-void ctadecoder::displaydevice(const block &b)
-{
-    title(QT_TRANSLATE_NOOP("edid", "  VESA Display Device Data Block"));
-    bytelines(b, b.start + 2);
-}
-
 void ctadecoder::infoframe(const block &b)
 {
     title(QT_TRANSLATE_NOOP("edid", "  InfoFrame Data Block"));

@@ -13,30 +13,39 @@ unsigned oui(const unsigned char *raw, int at)
     return unsigned(raw[at]) | unsigned(raw[at + 1]) << 8 | unsigned(raw[at + 2]) << 16;
 }
 
+const char *const frlrates[7] = {
+    nullptr, // "not supported", the decoder's own word
+    QT_TRANSLATE_NOOP("edid", "3 Gbps per lane on 3 lanes"),
+    QT_TRANSLATE_NOOP("edid", "6 Gbps per lane on 3 lanes"),
+    QT_TRANSLATE_NOOP("edid", "6 Gbps per lane on 4 lanes"),
+    QT_TRANSLATE_NOOP("edid", "8 Gbps per lane on 4 lanes"),
+    QT_TRANSLATE_NOOP("edid", "10 Gbps per lane on 4 lanes"),
+    QT_TRANSLATE_NOOP("edid", "12 Gbps per lane on 4 lanes"),
+};
+
+} // namespace
+
 // Video and audio latency in 2 ms steps above 1; 0 and 255 are the two marks.
-shorttext latency(int value)
+shorttext ctadecoder::latency(int value) const
 {
     shorttext out;
     if (value == 0)
-        out.text(QLatin1StringView("not indicated"));
+        out.text(word(QT_TRANSLATE_NOOP("edid", "not indicated")));
     else if (value == 255)
-        out.text(QLatin1StringView("no output"));
+        out.text(word(QT_TRANSLATE_NOOP("edid", "no output")));
     else
         out.number(2 * (value - 1)).text(QLatin1StringView(" ms"));
     return out;
 }
 
-const char *const frlrates[7] = {
-    "not supported", "3 Gbps per lane on 3 lanes", "6 Gbps per lane on 3 lanes", "6 Gbps per lane on 4 lanes",
-    "8 Gbps per lane on 4 lanes", "10 Gbps per lane on 4 lanes", "12 Gbps per lane on 4 lanes",
-};
-
-QLatin1StringView frlrate(int code)
+QString ctadecoder::frlrate(int code) const
 {
-    return QLatin1StringView(code < 7 ? frlrates[code] : "reserved");
+    // "reserved" stays as the reserved formats of the video table read.
+    static const QString reserved = QStringLiteral("reserved");
+    if (code == 0)
+        return supported(false);
+    return code < 7 ? word(frlrates[code]) : reserved;
 }
-
-} // namespace
 
 void ctadecoder::ouiline(int at)
 {
@@ -147,8 +156,13 @@ void ctadecoder::hdmiforum(const block &b, int f)
     line(QT_TRANSLATE_NOOP("edid", "   Version\t%1\t%2"), decimal(raw[f]), rangetext(f, 1));
     if (!b.has(f + 1))
         return;
-    line(QT_TRANSLATE_NOOP("edid", "   Maximum TMDS Character Rate\t%1\t%2"), unitnumber(raw[f + 1] * 5, " MHz"),
-         rangetext(f + 1, 1));
+    // 0: the sink takes no TMDS character rate above 340 MHz.
+    if (raw[f + 1] == 0)
+        line(QT_TRANSLATE_NOOP("edid", "   Maximum TMDS Character Rate\t%1\t%2"),
+             word(QT_TRANSLATE_NOOP("edid", "up to 340 MHz")), rangetext(f + 1, 1));
+    else
+        line(QT_TRANSLATE_NOOP("edid", "   Maximum TMDS Character Rate\t%1\t%2"), unitnumber(raw[f + 1] * 5, " MHz"),
+             rangetext(f + 1, 1));
     if (b.has(f + 2)) {
         const unsigned char v = raw[f + 2];
         const shorttext range = rangetext(f + 2, 1);

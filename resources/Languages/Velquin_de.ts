@@ -1309,6 +1309,318 @@
         <source>   Block %1	DTD %2	%3,1</source>
         <translation>   Block %1	DTD %2	%3,1</translation>
     </message>
+    <message>
+        <source>3 Gbps per lane on 3 lanes</source>
+        <translation>3 Gbit/s je Spur auf 3 Spuren</translation>
+    </message>
+    <message>
+        <source>6 Gbps per lane on 3 lanes</source>
+        <translation>6 Gbit/s je Spur auf 3 Spuren</translation>
+    </message>
+    <message>
+        <source>6 Gbps per lane on 4 lanes</source>
+        <translation>6 Gbit/s je Spur auf 4 Spuren</translation>
+    </message>
+    <message>
+        <source>8 Gbps per lane on 4 lanes</source>
+        <translation>8 Gbit/s je Spur auf 4 Spuren</translation>
+    </message>
+    <message>
+        <source>10 Gbps per lane on 4 lanes</source>
+        <translation>10 Gbit/s je Spur auf 4 Spuren</translation>
+    </message>
+    <message>
+        <source>12 Gbps per lane on 4 lanes</source>
+        <translation>12 Gbit/s je Spur auf 4 Spuren</translation>
+    </message>
+    <message>
+        <source>not indicated</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>keine Ausgabe</translation>
+    </message>
+    <message>
+        <source>up to 340 MHz</source>
+        <translation>bis 340 MHz</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Not Fixed</source>
+        <translation>nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>90 degrees clockwise</source>
+        <translation>90 Grad im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>90 degrees counterclockwise</source>
+        <translation>90 Grad gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>90 degrees in either direction</source>
+        <translation>90 Grad in beide Richtungen</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>not defined</source>
+        <translation>nicht definiert</translation>
+    </message>
+    <message>
+        <source>fast scan on the major (long) axis</source>
+        <translation>schnelle Abtastung auf der Hauptachse (lang)</translation>
+    </message>
+    <message>
+        <source>fast scan on the minor (short) axis</source>
+        <translation>schnelle Abtastung auf der Nebenachse (kurz)</translation>
+    </message>
+    <message>
+        <source>RGB vertical stripes</source>
+        <translation>RGB senkrechte Streifen</translation>
+    </message>
+    <message>
+        <source>RGB horizontal stripes</source>
+        <translation>RGB waagerechte Streifen</translation>
+    </message>
+    <message>
+        <source>vertical stripes in primary order</source>
+        <translation>senkrechte Streifen in Primärfarbenfolge</translation>
+    </message>
+    <message>
+        <source>horizontal stripes in primary order</source>
+        <translation>waagerechte Streifen in Primärfarbenfolge</translation>
+    </message>
+    <message>
+        <source>quad sub-pixels, red at top left</source>
+        <translation>vier Subpixel, Rot oben links</translation>
+    </message>
+    <message>
+        <source>quad sub-pixels, red at bottom left</source>
+        <translation>vier Subpixel, Rot unten links</translation>
+    </message>
+    <message>
+        <source>delta (triad) RGB sub-pixels</source>
+        <translation>Delta-RGB-Subpixel (Triade)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>Mosaik</translation>
+    </message>
+    <message>
+        <source>quad sub-pixels, RGB + 1 additional colour</source>
+        <translation>vier Subpixel, RGB + 1 weitere Farbe</translation>
+    </message>
+    <message>
+        <source>five sub-pixels, RGB + 2 additional colours</source>
+        <translation>fünf Subpixel, RGB + 2 weitere Farben</translation>
+    </message>
+    <message>
+        <source>six sub-pixels, RGB + 3 additional colours</source>
+        <translation>sechs Subpixel, RGB + 3 weitere Farben</translation>
+    </message>
+    <message>
+        <source>PenTile matrix</source>
+        <translation>PenTile-Matrix</translation>
+    </message>
+    <message>
+        <source>spatial</source>
+        <translation>räumlich</translation>
+    </message>
+    <message>
+        <source>temporal</source>
+        <translation>zeitlich</translation>
+    </message>
+    <message>
+        <source>spatial and temporal</source>
+        <translation>räumlich und zeitlich</translation>
+    </message>
+    <message>
+        <source>single buffering</source>
+        <translation>einfache Pufferung</translation>
+    </message>
+    <message>
+        <source>double buffering</source>
+        <translation>doppelte Pufferung</translation>
+    </message>
+    <message>
+        <source>advanced frame rate conversion</source>
+        <translation>erweiterte Bildratenumwandlung</translation>
+    </message>
+    <message>
+        <source>   Interface Type	%1	%2</source>
+        <translation>   Schnittstellentyp	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Lanes or Channels	%1	%2</source>
+        <translation>   Lanes oder Kanäle	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Interface Standard Version	%1	%2</source>
+        <translation>   Version des Schnittstellenstandards	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Content Protection Support	%1	%2</source>
+        <translation>   Kopierschutz	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Minimum Clock Frequency	%1	%2</source>
+        <translation>   Minimale Taktfrequenz	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Maximum Clock Frequency	%1	%2</source>
+        <translation>   Maximale Taktfrequenz	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Device Native Pixel Format	%1	%2</source>
+        <translation>   Native Auflösung des Geräts	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Aspect Ratio	%1	%2</source>
+        <translation>   Seitenverhältnis	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Default Orientation	%1	%2</source>
+        <translation>   Standardausrichtung	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Rotation Capability	%1	%2</source>
+        <translation>   Drehbarkeit	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Zero Pixel Location	%1	%2</source>
+        <translation>   Lage des Pixels 0	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Scan Direction	%1	%2</source>
+        <translation>   Abtastrichtung	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Subpixel Information	%1	%2</source>
+        <translation>   Subpixel-Anordnung	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Horizontal Pixel Pitch	%1	%2</source>
+        <translation>   Horizontaler Pixelabstand	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Vertical Pixel Pitch	%1	%2</source>
+        <translation>   Vertikaler Pixelabstand	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Dithering	%1	%2</source>
+        <translation>   Dithering	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Direct Drive	%1	%2</source>
+        <translation>   Direktansteuerung	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Overdrive	%1	%2</source>
+        <translation>   Overdrive	%1	%2</translation>
+    </message>
+    <message>
+        <source>not recommended</source>
+        <translation>nicht empfohlen</translation>
+    </message>
+    <message>
+        <source>recommended</source>
+        <translation>empfohlen</translation>
+    </message>
+    <message>
+        <source>   Deinterlacing	%1	%2</source>
+        <translation>   Deinterlacing	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Audio Support	%1	%2</source>
+        <translation>   Audio	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Separate Audio Inputs	%1	%2</source>
+        <translation>   Getrennte Audioeingänge	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Audio Input Override	%1	%2</source>
+        <translation>   Vorrang der Audioeingänge	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Audio Delay	%1	%2</source>
+        <translation>   Audioverzögerung	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Frame Rate Conversion	%1	%2</source>
+        <translation>   Bildratenumwandlung	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Frame Rate Range	%1	%2</source>
+        <translation>   Bildratenbereich	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Nominal Frame Rate	%1	%2</source>
+        <translation>   Nominale Bildrate	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Colour Bit Depth at the Interface	%1	%2</source>
+        <translation>   Farbtiefe an der Schnittstelle	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Colour Bit Depth of the Display	%1	%2</source>
+        <translation>   Farbtiefe der Anzeige	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Additional Primaries	%1	%2</source>
+        <translation>   Weitere Primärfarben	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Primary %1	%2	%3</source>
+        <translation>    Primärfarbe %1	%2	%3</translation>
+    </message>
+    <message>
+        <source>   Response Time	%1	%2</source>
+        <translation>   Reaktionszeit	%1	%2</translation>
+    </message>
+    <message>
+        <source>white to black</source>
+        <translation>Weiß nach Schwarz</translation>
+    </message>
+    <message>
+        <source>black to white</source>
+        <translation>Schwarz nach Weiß</translation>
+    </message>
+    <message>
+        <source>   Horizontal Overscan	%1	%2</source>
+        <translation>   Horizontaler Overscan	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Vertical Overscan	%1	%2</source>
+        <translation>   Vertikaler Overscan	%1	%2</translation>
+    </message>
 </context>
 <context>
     <name>exception</name>

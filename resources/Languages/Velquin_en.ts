@@ -1309,6 +1309,318 @@
         <source>   Block %1	DTD %2	%3,1</source>
         <translation>   Block %1	DTD %2	%3,1</translation>
     </message>
+    <message>
+        <source>3 Gbps per lane on 3 lanes</source>
+        <translation>3 Gbps per lane on 3 lanes</translation>
+    </message>
+    <message>
+        <source>6 Gbps per lane on 3 lanes</source>
+        <translation>6 Gbps per lane on 3 lanes</translation>
+    </message>
+    <message>
+        <source>6 Gbps per lane on 4 lanes</source>
+        <translation>6 Gbps per lane on 4 lanes</translation>
+    </message>
+    <message>
+        <source>8 Gbps per lane on 4 lanes</source>
+        <translation>8 Gbps per lane on 4 lanes</translation>
+    </message>
+    <message>
+        <source>10 Gbps per lane on 4 lanes</source>
+        <translation>10 Gbps per lane on 4 lanes</translation>
+    </message>
+    <message>
+        <source>12 Gbps per lane on 4 lanes</source>
+        <translation>12 Gbps per lane on 4 lanes</translation>
+    </message>
+    <message>
+        <source>not indicated</source>
+        <translation>not indicated</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>no output</translation>
+    </message>
+    <message>
+        <source>up to 340 MHz</source>
+        <translation>up to 340 MHz</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Not Fixed</source>
+        <translation>Not Fixed</translation>
+    </message>
+    <message>
+        <source>90 degrees clockwise</source>
+        <translation>90 degrees clockwise</translation>
+    </message>
+    <message>
+        <source>90 degrees counterclockwise</source>
+        <translation>90 degrees counterclockwise</translation>
+    </message>
+    <message>
+        <source>90 degrees in either direction</source>
+        <translation>90 degrees in either direction</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>Upper Left</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Upper Right</translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation>Lower Left</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Lower Right</translation>
+    </message>
+    <message>
+        <source>not defined</source>
+        <translation>not defined</translation>
+    </message>
+    <message>
+        <source>fast scan on the major (long) axis</source>
+        <translation>fast scan on the major (long) axis</translation>
+    </message>
+    <message>
+        <source>fast scan on the minor (short) axis</source>
+        <translation>fast scan on the minor (short) axis</translation>
+    </message>
+    <message>
+        <source>RGB vertical stripes</source>
+        <translation>RGB vertical stripes</translation>
+    </message>
+    <message>
+        <source>RGB horizontal stripes</source>
+        <translation>RGB horizontal stripes</translation>
+    </message>
+    <message>
+        <source>vertical stripes in primary order</source>
+        <translation>vertical stripes in primary order</translation>
+    </message>
+    <message>
+        <source>horizontal stripes in primary order</source>
+        <translation>horizontal stripes in primary order</translation>
+    </message>
+    <message>
+        <source>quad sub-pixels, red at top left</source>
+        <translation>quad sub-pixels, red at top left</translation>
+    </message>
+    <message>
+        <source>quad sub-pixels, red at bottom left</source>
+        <translation>quad sub-pixels, red at bottom left</translation>
+    </message>
+    <message>
+        <source>delta (triad) RGB sub-pixels</source>
+        <translation>delta (triad) RGB sub-pixels</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>mosaic</translation>
+    </message>
+    <message>
+        <source>quad sub-pixels, RGB + 1 additional colour</source>
+        <translation>quad sub-pixels, RGB + 1 additional colour</translation>
+    </message>
+    <message>
+        <source>five sub-pixels, RGB + 2 additional colours</source>
+        <translation>five sub-pixels, RGB + 2 additional colours</translation>
+    </message>
+    <message>
+        <source>six sub-pixels, RGB + 3 additional colours</source>
+        <translation>six sub-pixels, RGB + 3 additional colours</translation>
+    </message>
+    <message>
+        <source>PenTile matrix</source>
+        <translation>PenTile matrix</translation>
+    </message>
+    <message>
+        <source>spatial</source>
+        <translation>spatial</translation>
+    </message>
+    <message>
+        <source>temporal</source>
+        <translation>temporal</translation>
+    </message>
+    <message>
+        <source>spatial and temporal</source>
+        <translation>spatial and temporal</translation>
+    </message>
+    <message>
+        <source>single buffering</source>
+        <translation>single buffering</translation>
+    </message>
+    <message>
+        <source>double buffering</source>
+        <translation>double buffering</translation>
+    </message>
+    <message>
+        <source>advanced frame rate conversion</source>
+        <translation>advanced frame rate conversion</translation>
+    </message>
+    <message>
+        <source>   Interface Type	%1	%2</source>
+        <translation>   Interface Type	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Lanes or Channels	%1	%2</source>
+        <translation>   Lanes or Channels	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Interface Standard Version	%1	%2</source>
+        <translation>   Interface Standard Version	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Content Protection Support	%1	%2</source>
+        <translation>   Content Protection Support	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Minimum Clock Frequency	%1	%2</source>
+        <translation>   Minimum Clock Frequency	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Maximum Clock Frequency	%1	%2</source>
+        <translation>   Maximum Clock Frequency	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Device Native Pixel Format	%1	%2</source>
+        <translation>   Device Native Pixel Format	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Aspect Ratio	%1	%2</source>
+        <translation>   Aspect Ratio	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Default Orientation	%1	%2</source>
+        <translation>   Default Orientation	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Rotation Capability	%1	%2</source>
+        <translation>   Rotation Capability	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Zero Pixel Location	%1	%2</source>
+        <translation>   Zero Pixel Location	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Scan Direction	%1	%2</source>
+        <translation>   Scan Direction	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Subpixel Information	%1	%2</source>
+        <translation>   Subpixel Information	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Horizontal Pixel Pitch	%1	%2</source>
+        <translation>   Horizontal Pixel Pitch	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Vertical Pixel Pitch	%1	%2</source>
+        <translation>   Vertical Pixel Pitch	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Dithering	%1	%2</source>
+        <translation>   Dithering	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Direct Drive	%1	%2</source>
+        <translation>   Direct Drive	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Overdrive	%1	%2</source>
+        <translation>   Overdrive	%1	%2</translation>
+    </message>
+    <message>
+        <source>not recommended</source>
+        <translation>not recommended</translation>
+    </message>
+    <message>
+        <source>recommended</source>
+        <translation>recommended</translation>
+    </message>
+    <message>
+        <source>   Deinterlacing	%1	%2</source>
+        <translation>   Deinterlacing	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Audio Support	%1	%2</source>
+        <translation>   Audio Support	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Separate Audio Inputs	%1	%2</source>
+        <translation>   Separate Audio Inputs	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Audio Input Override	%1	%2</source>
+        <translation>   Audio Input Override	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Audio Delay	%1	%2</source>
+        <translation>   Audio Delay	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Frame Rate Conversion	%1	%2</source>
+        <translation>   Frame Rate Conversion	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Frame Rate Range	%1	%2</source>
+        <translation>   Frame Rate Range	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Nominal Frame Rate	%1	%2</source>
+        <translation>   Nominal Frame Rate	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Colour Bit Depth at the Interface	%1	%2</source>
+        <translation>   Colour Bit Depth at the Interface	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Colour Bit Depth of the Display	%1	%2</source>
+        <translation>   Colour Bit Depth of the Display	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Additional Primaries	%1	%2</source>
+        <translation>   Additional Primaries	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Primary %1	%2	%3</source>
+        <translation>    Primary %1	%2	%3</translation>
+    </message>
+    <message>
+        <source>   Response Time	%1	%2</source>
+        <translation>   Response Time	%1	%2</translation>
+    </message>
+    <message>
+        <source>white to black</source>
+        <translation>white to black</translation>
+    </message>
+    <message>
+        <source>black to white</source>
+        <translation>black to white</translation>
+    </message>
+    <message>
+        <source>   Horizontal Overscan	%1	%2</source>
+        <translation>   Horizontal Overscan	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Vertical Overscan	%1	%2</source>
+        <translation>   Vertical Overscan	%1	%2</translation>
+    </message>
 </context>
 <context>
     <name>exception</name>

@@ -1,9 +1,13 @@
 // The CTA-861-H decoding of the data block collection: one table per block
 // family, the values checked against what edid-decode prints for the same
 // bytes, and blocks cut short by the end of the extension.
+#include "edidfile.h"
 #include "edidfixture.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 using fixture::bytes;
 
@@ -34,6 +38,22 @@ QList<int> hexbytes(const char *text)
     return out;
 }
 
+// Marks every value word of the report ("supported", "not indicated") and
+// leaves the line templates and block titles alone, so that a value that
+// bypasses the translation shows by lacking the mark.
+class wordmarker : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QLatin1StringView text(source);
+        if (qstrcmp(context, "edid") != 0 || text.contains(QLatin1Char('\t')) || text.startsWith(QLatin1Char(' ')))
+            return QString();
+        return QStringLiteral("\u00a7") + text;
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class tst_ctablocks : public QObject
@@ -53,6 +73,7 @@ private slots:
     void truncated();
     void classicunchanged();
     void adaptationfollowstable();
+    void valuewordsfollowlanguage();
 };
 
 void tst_ctablocks::videoformats_data()
@@ -212,6 +233,61 @@ void tst_ctablocks::blocks_data()
                        "   InfoFrame Type\t1\t136,1", "    IEEE Registration Identifier\t00-0C-03\t137,3"};
     QTest::newRow("HF-EEODB") << "e27802"
         << QStringList{"  HDMI Forum EDID Extension Override Data Block", "   Extension Block Count\t2\t134,1"};
+    // edid-decode: no rate printed for 0, which HDMI reserves for a sink
+    // without TMDS character rates above 340 MHz.
+    QTest::newRow("HDMI Forum, rate 0") << "65d85dc40100"
+        << QStringList{"  Vendor-Specific Data Block (HDMI Forum)", "   IEEE Registration Identifier\tC4-5D-D8\t133,3",
+                       "   Version\t1\t136,1", "   Maximum TMDS Character Rate\tup to 340 MHz\t137,1"};
+    // edid-decode: LVDS 1 lanes, version 1.2, content protection reserved,
+    // 5/21 MHz, 5910x6424, aspect 1.26, landscape, 90 degrees clockwise,
+    // lower left, scan reserved, subpixel reserved, pitch 0.29 x 0.30 mm,
+    // overdrive not recommended, deinterlacing, audio input override, audio
+    // delay -66 ms, 35 fps +/- 34, depth 3 @ interface 5 @ display, primaries
+    // 4 (0.1523, 0.1582) and 5 (0.1611, 0.1650), black -> white 45 ms,
+    // overscan 2% x 14%.
+    QTest::newRow("VESA display device") << "ff02" "1112131415161718191a1b1c1d1e1f202122232425262728292a2b2c2d2e"
+        << QStringList{"  VESA Display Device Data Block", "   Interface Type\tLVDS\t134,1", "   Lanes or Channels\t1\t134,1",
+                       "   Interface Standard Version\t1.2\t135,1", "   Content Protection Support\treserved\t136,1",
+                       "   Minimum Clock Frequency\t5 MHz\t137,1", "   Maximum Clock Frequency\t21 MHz\t137,2",
+                       "   Device Native Pixel Format\t5910 x 6424\t139,4", "   Aspect Ratio\t1.26\t143,1",
+                       "   Default Orientation\tLandscape\t144,1", "   Rotation Capability\t90 degrees clockwise\t144,1",
+                       "   Zero Pixel Location\tLower Left\t144,1", "   Scan Direction\treserved\t144,1",
+                       "   Subpixel Information\treserved\t145,1", "   Horizontal Pixel Pitch\t0.29 mm\t146,1",
+                       "   Vertical Pixel Pitch\t0.30 mm\t147,1", "   Dithering\tnone\t148,1",
+                       "   Direct Drive\tnot supported\t148,1", "   Overdrive\tnot recommended\t148,1",
+                       "   Deinterlacing\tsupported\t148,1", "   Audio Support\tnot supported\t149,1",
+                       "   Separate Audio Inputs\tnot supported\t149,1", "   Audio Input Override\tsupported\t149,1",
+                       "   Audio Delay\t-66 ms\t150,1", "   Frame Rate Conversion\tnone\t151,1",
+                       "   Frame Rate Range\t+/- 34 fps\t151,1", "   Nominal Frame Rate\t35 fps\t152,1",
+                       "   Colour Bit Depth at the Interface\t3\t153,1", "   Colour Bit Depth of the Display\t5\t153,1",
+                       "   Additional Primaries\t2\t155,1", "    Primary 4\t0.1523, 0.1582\t156,2",
+                       "    Primary 5\t0.1611, 0.1650\t158,2", "   Response Time\tblack to white 45 ms\t162,1",
+                       "   Horizontal Overscan\t2 %\t163,1", "   Vertical Overscan\t14 %\t163,1"};
+    // edid-decode: DisplayPort 4 channels, pitch 2.55 x 0.07 mm, audio delay
+    // 10 ms, 60 fps, depth 16 @ interface 16 @ display, primary 6 (0.5019,
+    // 0.2529), white -> black 5 ms.
+    QTest::newRow("VESA display device: delay, third primary") << "ff02" "940000000000000000000000ff07000085003cff00b30000000080408500"
+        << QStringList{"  VESA Display Device Data Block", "   Interface Type\tDisplayPort\t134,1",
+                       "   Lanes or Channels\t4\t134,1", "   Interface Standard Version\t0.0\t135,1",
+                       "   Content Protection Support\tnone\t136,1", "   Minimum Clock Frequency\t0 MHz\t137,1",
+                       "   Maximum Clock Frequency\t0 MHz\t137,2", "   Device Native Pixel Format\t0 x 0\t139,4",
+                       "   Aspect Ratio\t1.00\t143,1", "   Default Orientation\tLandscape\t144,1",
+                       "   Rotation Capability\tnone\t144,1", "   Zero Pixel Location\tUpper Left\t144,1",
+                       "   Scan Direction\tnot defined\t144,1", "   Subpixel Information\tnot defined\t145,1",
+                       "   Horizontal Pixel Pitch\t2.55 mm\t146,1", "   Vertical Pixel Pitch\t0.07 mm\t147,1",
+                       "   Dithering\tnone\t148,1", "   Direct Drive\tnot supported\t148,1",
+                       "   Overdrive\trecommended\t148,1", "   Deinterlacing\tnot supported\t148,1",
+                       "   Audio Support\tnot supported\t149,1", "   Separate Audio Inputs\tnot supported\t149,1",
+                       "   Audio Input Override\tnot supported\t149,1", "   Audio Delay\t10 ms\t150,1",
+                       "   Frame Rate Conversion\tnone\t151,1", "   Frame Rate Range\t+/- 0 fps\t151,1",
+                       "   Nominal Frame Rate\t60 fps\t152,1", "   Colour Bit Depth at the Interface\t16\t153,1",
+                       "   Colour Bit Depth of the Display\t16\t153,1", "   Additional Primaries\t3\t155,1",
+                       "    Primary 4\t0.0000, 0.0000\t156,2", "    Primary 5\t0.0000, 0.0000\t158,2",
+                       "    Primary 6\t0.5019, 0.2529\t160,2", "   Response Time\twhite to black 5 ms\t162,1",
+                       "   Horizontal Overscan\t0 %\t163,1", "   Vertical Overscan\t0 %\t163,1"};
+    QTest::newRow("VESA display device: analog interface, block cut short") << "e302" "01ee"
+        << QStringList{"  VESA Display Device Data Block", "   Interface Type\tAnalog (VESA NAVI-V (15HD))\t134,1",
+                       "   Interface Standard Version\t14.14\t135,1"};
     QTest::newRow("HF-SCDB: the fields of the HDMI Forum block") << "e6790000017800"
         << QStringList{"  HDMI Forum Sink Capability Data Block", "   Version\t1\t136,1",
                        "   Maximum TMDS Character Rate\t600 MHz\t137,1", "   SCDC Present\tnot supported\t138,1",
@@ -285,7 +361,8 @@ void tst_ctablocks::truncated_data()
     QTest::newRow("vendor video") << "ff018b84" << 252;
     QTest::newRow("vendor audio") << "ff11" << 254;
     QTest::newRow("HF-SCDB") << "ff790000" << 252;
-    QTest::newRow("extended header alone") << "ff" << 255;
+    QTest::newRow("extended header alone") << "ff" << 254;
+    QTest::newRow("display device") << "ff02941112131415161718" << 246;
     QTest::newRow("HDR dynamic") << "ff070501" << 252;
 }
 
@@ -294,7 +371,8 @@ void tst_ctablocks::truncated()
     QFETCH(QString, hex);
     QFETCH(int, at);
     // The detailed timing offset points behind the EDID, so the collection
-    // reaches to byte 255; the block at `at` runs past it.
+    // reaches to the checksum (byte 255, never block data); the block at
+    // `at` runs past it.
     bytes b = fixture::cea(3, 255);
     // Reserved blocks (tag 6) fill the collection up to `at`.
     for (int q = 132; q < at;) {
@@ -303,8 +381,9 @@ void tst_ctablocks::truncated()
         q += 1 + length;
     }
     const QList<int> values = hexbytes(qPrintable(hex));
-    for (int i = 0; i < values.size() && at + i < 256; ++i)
+    for (int i = 0; i < values.size() && at + i < 255; ++i)
         b[at + i] = static_cast<unsigned char>(values.at(i));
+    b[255] = 0xE3; // a checksum that would read as a block header
     const auto decoder = fixture::decode(b);
     const edid positions(b.data(), edid::positions);
     QCOMPARE(positions.videodescriptors.size(), decoder->videodescriptors.size());
@@ -322,12 +401,12 @@ void tst_ctablocks::truncated()
         QCOMPARE(range.size(), 2);
         const int offset = range.at(0).toInt();
         const int count = range.at(1).toInt();
-        QVERIFY2(offset >= at && offset + count <= 256, qPrintable(line));
+        QVERIFY2(offset >= at && offset + count <= 255, qPrintable(line));
     }
     for (const videodescriptor *record : decoder->videodescriptors)
-        QVERIFY(record->offset < 256);
+        QVERIFY(record->offset < 255);
     for (const audiodescriptor *record : decoder->audiodescriptors)
-        QVERIFY(record->offset + 2 < 256);
+        QVERIFY(record->offset + 2 < 255);
 }
 
 void tst_ctablocks::classicunchanged()
@@ -366,6 +445,66 @@ void tst_ctablocks::adaptationfollowstable()
     QCOMPARE(c[132], 0x41);
     QCOMPARE(c[133], 0x61);
     QCOMPARE(c[130], 4 + 2);
+}
+
+void tst_ctablocks::valuewordsfollowlanguage()
+{
+    // Every value of the extension that holds words is either translated or
+    // a technical name that stays as it is in every language.
+    const QRegularExpression technical(QStringLiteral(
+        "^(reserved|DTD \\d+|[0-9A-F]{2}((-[0-9A-F]{2}){2})?|\\d+ x \\d+|\\d+x\\d+\\([pi]\\) .*|[A-Za-z]{1,4}\\d?(/[A-Za-z]{1,4}\\d?)?"
+        "|(Linear PCM|AC-3|MPEG-1|MP3|MPEG-2|AAC LC|DTS|ATRAC|One Bit Audio|Enhanced AC-3|DTS-HD|MAT|DST|WMA Pro"
+        "|MPEG-4 HE AAC.*|MPEG-4 AAC LC|MPEG-H 3D Audio|AC-4|L-PCM 3D Audio).*|LVDS|RSDS|DVI-[DI].*|HDMI-[AB]|MDDI"
+        "|DisplayPort|IEEE-1394|M1 .*|Analog \\(.*\\)|HDCP|DTCP|DPCP"
+        "|[-+/\\d., ]*( ?(MHz|kHz|Hz|kbit/s|ms|fps|mm|%|bit|\\* [XYZ]max))*( \\(\\d+\\.\\d+ cd/m\u00b2\\))?(, .*)?)$"));
+    QVERIFY(technical.isValid());
+    QList<QByteArray> edids;
+    const QString golden = QStringLiteral(VELQUIN_SOURCE_DIR "/tests/edid/golden/cta/");
+    for (const QString &name : QDir(golden).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name)) {
+        QFile file(golden + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        edids.append(file.readAll());
+    }
+    QVERIFY(edids.size() >= 6);
+    // Blocks the golden EDIDs lack, and the marks of the HDMI latencies.
+    for (const char *hex : {"ff021112131415161718191a1b1c1d1e1f202122232425262728292a2b2c2d2e",
+                            "ff02940000000000000000000000ff07000085003cff00b30000000080408500",
+                            "6bd85dc40178c81102309040", "65d85dc40100", "6c030c0010003000c000ff00ff"}) {
+        const fixture::bytes b = withblocks(hexbytes(hex));
+        edids.append(QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size())));
+    }
+
+    wordmarker marker;
+    QVERIFY(QCoreApplication::installTranslator(&marker));
+    QStringList bare;
+    int marked = 0;
+    for (const QByteArray &raw : edids) {
+        unsigned char bytes[edidfile::size];
+        edidfile::frombytes(raw, bytes);
+        const edid decoder(bytes);
+        // The extension's name is a marked word too.
+        const QStringList all = decoder.reportlines();
+        const qsizetype start = all.indexOf(QStringLiteral(" \u00a7CEA 861 Series Extension"));
+        QVERIFY(start > 0);
+        bool timing = false; // the detailed timings read as in the base block
+        for (const QString &line : all.mid(start + 1)) {
+            if (fixture::depth(line) == 2)
+                timing = line.contains(QLatin1String("Timing Descriptor"));
+            if (timing)
+                continue;
+            const QStringList parts = line.split(QLatin1Char('\t'));
+            if (parts.size() < 2 || parts.at(1).isEmpty())
+                continue;
+            if (parts.at(1).contains(QStringLiteral("\u00a7")))
+                ++marked;
+            else if (!technical.match(parts.at(1)).hasMatch())
+                bare.append(line);
+        }
+    }
+    QVERIFY(QCoreApplication::removeTranslator(&marker));
+    bare.removeDuplicates();
+    QVERIFY2(bare.isEmpty(), qPrintable(bare.join(QLatin1Char('\n'))));
+    QVERIFY(marked > 100);
 }
 
 QTEST_GUILESS_MAIN(tst_ctablocks)
