@@ -2,7 +2,10 @@
 // first display selected, the advanced panel open and one field highlighted,
 // then photographs the screen with ImageMagick's import. The language follows
 // the system locale (LANG), as when the program starts.
-// Usage: mainwindow_screenshot OUTPUT.png minimum|maximised
+// Usage: mainwindow_screenshot OUTPUT.png minimum|maximised [RANGE [SHOWN...]]
+//   RANGE: the byte range ("offset,count") of the field to highlight, by
+//   default the colour characteristics ("25,10"); SHOWN: ranges of further
+//   fields whose branches are opened too.
 #include "windowprobe.h"
 
 #include "imageresources.h"
@@ -46,8 +49,8 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: mainwindow_screenshot OUTPUT.png minimum|maximised\n");
+    if (arguments.size() < 3) {
+        std::fprintf(stderr, "usage: mainwindow_screenshot OUTPUT.png minimum|maximised [RANGE [SHOWN...]]\n");
         return 2;
     }
     const bool maximised = arguments.at(2) == QLatin1String("maximised");
@@ -76,15 +79,27 @@ int main(int argc, char **argv)
         settle();
     }
 
-    // Highlight the ten bytes of the colour characteristics (the first of
-    // their rows, red).
+    // Highlight the field: by default the ten bytes of the colour
+    // characteristics (the first of their rows, red).
     QTreeView *tree = probe.treeview();
-    const QModelIndex field = findrange(tree->model(), QStringLiteral("25,10"));
-    if (!field.isValid())
-        return 1;
-    tree->expand(field.parent());
+    QStringList ranges = arguments.mid(3);
+    if (ranges.isEmpty())
+        ranges.append(QStringLiteral("25,10"));
+    QModelIndex field;
+    for (const QString &range : ranges) {
+        const QModelIndex found = findrange(tree->model(), range);
+        if (!found.isValid()) {
+            std::fprintf(stderr, "mainwindow_screenshot: no field with the bytes %s\n", qPrintable(range));
+            return 1;
+        }
+        for (QModelIndex above = found.parent(); above.isValid(); above = above.parent())
+            tree->expand(above);
+        if (!field.isValid())
+            field = found;
+    }
     const QModelIndex value = field.siblingAtColumn(1);
     tree->setCurrentIndex(value);
+    tree->scrollTo(value, QAbstractItemView::PositionAtCenter);
     emit tree->clicked(value);
     settle();
 
