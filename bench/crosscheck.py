@@ -220,7 +220,14 @@ for n, (index, record) in enumerate(selected):
         continue
     theirs = parse_decode(result.stdout.decode(errors='replace'))
     ours = parse_report('\n'.join(reports.get(n, [])), vics)
-    count('block kinds and order', index, ours['blocks'], theirs['blocks'], ours['blocks'] == theirs['blocks'])
+    if record[130] > 127:
+        # A detailed timing offset beyond the extension: edid-decode walks on
+        # past byte 255 into memory behind the EDID. The blocks within the
+        # extension (up to the checksum) must be the first it lists.
+        same = theirs['blocks'][:len(ours['blocks'])] == ours['blocks']
+    else:
+        same = ours['blocks'] == theirs['blocks']
+    count('block kinds and order', index, ours['blocks'], theirs['blocks'], same)
     # edid-decode lists no line for a reserved descriptor byte (0, 128,
     # 220-255), which edidreport shows as "reserved".
     ours['vics'] = [v for v in ours['vics'] if v != {0}]
