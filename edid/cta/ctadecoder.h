@@ -74,6 +74,7 @@ private:
     void hdmiblock(const block &b);
     void hdmiforum(const block &b, int from);
     void amdblock(const block &b);
+    void dolbyvision(const block &b); // dolbyvision.cpp
     void ouiline(int at);
     shorttext latency(int value) const;
     QString frlrate(int code) const;

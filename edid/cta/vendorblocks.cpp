@@ -255,7 +255,9 @@ void ctadecoder::vendorvideo(const block &b)
         bytelines(b, b.start + 6);
         return;
     }
-    if (id == dolbyoui && b.has(b.start + 5))
-        line(QT_TRANSLATE_NOOP("edid", "   Version\t%1\t%2"), decimal(raw[b.start + 5] >> 5), rangetext(b.start + 5, 1));
+    if (id == dolbyoui) {
+        dolbyvision(b);
+        return;
+    }
     bytelines(b, b.start + 5);
 }

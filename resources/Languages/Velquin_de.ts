@@ -1621,6 +1621,78 @@
         <source>   Vertical Overscan	%1	%2</source>
         <translation>   Vertikaler Overscan	%1	%2</translation>
     </message>
+    <message>
+        <source>   YUV422 12 bit	%1	%2</source>
+        <translation>   YUV422 12 Bit	%1	%2</translation>
+    </message>
+    <message>
+        <source>   2160p60	%1	%2</source>
+        <translation>   2160p60	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Global Dimming	%1	%2</source>
+        <translation>   Globales Dimmen	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DM Version	%1	%2</source>
+        <translation>   DM-Version	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Target Minimum PQ	%1	%2</source>
+        <translation>   Minimaler Ziel-PQ	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Target Maximum PQ	%1	%2</source>
+        <translation>   Maximaler Ziel-PQ	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Red (x, y)	%1	%2</source>
+        <translation>   Rot (x, y)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Green (x, y)	%1	%2</source>
+        <translation>   Grün (x, y)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Blue (x, y)	%1	%2</source>
+        <translation>   Blau (x, y)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   White (x, y)	%1	%2</source>
+        <translation>   Weiß (x, y)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Target Maximum Luminance	%1	%2</source>
+        <translation>   Maximale Ziel-Leuchtdichte	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Target Minimum Luminance	%1	%2</source>
+        <translation>   Minimale Ziel-Leuchtdichte	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Colorimetry	%1	%2</source>
+        <translation>   Farbmetrik	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Low Latency	%1	%2</source>
+        <translation>   Niedrige Latenz	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Backlight Control	%1	%2</source>
+        <translation>   Steuerung der Hintergrundbeleuchtung	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Backlight Minimum Luminance	%1	%2</source>
+        <translation>   Minimale Leuchtdichte der Hintergrundbeleuchtung	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Interface	%1	%2</source>
+        <translation>   Schnittstelle	%1	%2</translation>
+    </message>
+    <message>
+        <source>   YUV444 10/12 bit	%1	%2</source>
+        <translation>   YUV444 10/12 Bit	%1	%2</translation>
+    </message>
 </context>
 <context>
     <name>exception</name>

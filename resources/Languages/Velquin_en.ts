@@ -1621,6 +1621,78 @@
         <source>   Vertical Overscan	%1	%2</source>
         <translation>   Vertical Overscan	%1	%2</translation>
     </message>
+    <message>
+        <source>   YUV422 12 bit	%1	%2</source>
+        <translation>   YUV422 12 bit	%1	%2</translation>
+    </message>
+    <message>
+        <source>   2160p60	%1	%2</source>
+        <translation>   2160p60	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Global Dimming	%1	%2</source>
+        <translation>   Global Dimming	%1	%2</translation>
+    </message>
+    <message>
+        <source>   DM Version	%1	%2</source>
+        <translation>   DM Version	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Target Minimum PQ	%1	%2</source>
+        <translation>   Target Minimum PQ	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Target Maximum PQ	%1	%2</source>
+        <translation>   Target Maximum PQ	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Red (x, y)	%1	%2</source>
+        <translation>   Red (x, y)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Green (x, y)	%1	%2</source>
+        <translation>   Green (x, y)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Blue (x, y)	%1	%2</source>
+        <translation>   Blue (x, y)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   White (x, y)	%1	%2</source>
+        <translation>   White (x, y)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Target Maximum Luminance	%1	%2</source>
+        <translation>   Target Maximum Luminance	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Target Minimum Luminance	%1	%2</source>
+        <translation>   Target Minimum Luminance	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Colorimetry	%1	%2</source>
+        <translation>   Colorimetry	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Low Latency	%1	%2</source>
+        <translation>   Low Latency	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Backlight Control	%1	%2</source>
+        <translation>   Backlight Control	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Backlight Minimum Luminance	%1	%2</source>
+        <translation>   Backlight Minimum Luminance	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Interface	%1	%2</source>
+        <translation>   Interface	%1	%2</translation>
+    </message>
+    <message>
+        <source>   YUV444 10/12 bit	%1	%2</source>
+        <translation>   YUV444 10/12 bit	%1	%2</translation>
+    </message>
 </context>
 <context>
     <name>exception</name>

@@ -193,9 +193,70 @@ void tst_ctablocks::blocks_data()
     QTest::newRow("HDR10+") << "e5018b849001"
         << QStringList{"  Vendor-Specific Video Data Block (HDR10+)", "   IEEE Registration Identifier\t90-84-8B\t134,3",
                        "   Application Version\t1\t137,1"};
-    QTest::newRow("Dolby Vision") << "e60146d00048"
-        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision)", "   IEEE Registration Identifier\t00-D0-46\t134,3",
-                       "   Version\t2\t137,1", "   Block 1\t48\t137,1"};
+    // edid-decode: the same figures (records 77626, 60848, 60865 and 46045 of
+    // the packed set). For version 2 it prints 0.05768953 and 385 cd/m² for the
+    // PQ codes 200 and 2640, off the PQ curve it uses for version 0; these
+    // follow the curve (ST 2084, code / 4095).
+    QTest::newRow("Dolby Vision version 0 (26 bytes)") << "f90146d00003b8ab50af45a4d0260d145054670ba12c00000000"
+        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision)",
+                       "   IEEE Registration Identifier\t00-D0-46\t134,3",
+                       "   Version\t0\t137,1",
+                       "   YUV422 12 bit\tsupported\t137,1",
+                       "   2160p60\tsupported\t137,1",
+                       "   Global Dimming\tnot supported\t137,1",
+                       "   DM Version\t2.12\t153,1",
+                       QString::fromUtf8("   Target Minimum PQ\t182 (0.04606028 cd/m²)\t150,2"),
+                       QString::fromUtf8("   Target Maximum PQ\t2583 (326 cd/m²)\t150,3"),
+                       "   Red (x, y)\t0.67065430, 0.31445312\t138,3",
+                       "   Green (x, y)\t0.27197266, 0.64428711\t141,3",
+                       "   Blue (x, y)\t0.15161133, 0.05078125\t144,3",
+                       "   White (x, y)\t0.31274414, 0.32910156\t147,3"};
+    QTest::newRow("Dolby Vision version 1, 12 bytes: packed primaries") << "eb0146d000220c13d490385c"
+        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision)",
+                       "   IEEE Registration Identifier\t00-D0-46\t134,3",
+                       "   Version\t1\t137,1",
+                       "   YUV422 12 bit\tnot supported\t137,1",
+                       "   2160p60\tsupported\t137,1",
+                       "   DM Version\t2.x\t137,1",
+                       "   Global Dimming\tnot supported\t138,1",
+                       QString::fromUtf8("   Target Maximum Luminance\t400 cd/m²\t138,1"),
+                       QString::fromUtf8("   Target Minimum Luminance\t0.00502201 cd/m²\t139,1"),
+                       "   Colorimetry\tP3-D65\t139,1",
+                       "   Low Latency\tnot supported\t140,1",
+                       "   Red (x, y)\t0.66796875, 0.31250000\t141,3",
+                       "   Green (x, y)\t0.28125000, 0.60937500\t141,2",
+                       "   Blue (x, y)\t0.14843750, 0.05078125\t140,1"};
+    QTest::newRow("Dolby Vision version 1, 15 bytes") << "ee0146d000240fa100a9514aa7270a"
+        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision)",
+                       "   IEEE Registration Identifier\t00-D0-46\t134,3",
+                       "   Version\t1\t137,1",
+                       "   YUV422 12 bit\tnot supported\t137,1",
+                       "   2160p60\tnot supported\t137,1",
+                       "   DM Version\t3.x\t137,1",
+                       "   Global Dimming\tsupported\t138,1",
+                       QString::fromUtf8("   Target Maximum Luminance\t450 cd/m²\t138,1"),
+                       QString::fromUtf8("   Target Minimum Luminance\t0.39680079 cd/m²\t139,1"),
+                       "   Colorimetry\tP3-D65\t139,1",
+                       "   Low Latency\tnot supported\t140,1",
+                       "   Red (x, y)\t0.66015625, 0.31640625\t141,2",
+                       "   Green (x, y)\t0.28906250, 0.65234375\t143,2",
+                       "   Blue (x, y)\t0.15234375, 0.03906250\t145,2"};
+    QTest::newRow("Dolby Vision version 2") << "eb0146d00048574a9c3227af"
+        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision)",
+                       "   IEEE Registration Identifier\t00-D0-46\t134,3",
+                       "   Version\t2\t137,1",
+                       "   YUV422 12 bit\tnot supported\t137,1",
+                       "   Backlight Control\tnot supported\t137,1",
+                       "   DM Version\t4.x\t137,1",
+                       "   Global Dimming\tsupported\t138,1",
+                       QString::fromUtf8("   Backlight Minimum Luminance\t100 cd/m²\t138,1"),
+                       QString::fromUtf8("   Target Minimum PQ\t200 (0.05689653 cd/m²)\t138,1"),
+                       "   Interface\tStandard + Low-Latency\t139,1",
+                       QString::fromUtf8("   Target Maximum PQ\t2640 (371 cd/m²)\t139,1"),
+                       "   YUV444 10/12 bit\tnot supported\t140,2",
+                       "   Green (x, y)\t0.30468750, 0.59765625\t140,2",
+                       "   Red (x, y)\t0.64062500, 0.33203125\t142,2",
+                       "   Blue (x, y)\t0.15234375, 0.05859375\t142,2"};
     QTest::newRow("colorimetry") << "e305c180"
         << QStringList{"  Colorimetry Data Block", "   xvYCC601\tsupported\t134,1", "   xvYCC709\tnot supported\t134,1",
                        "   sYCC601\tnot supported\t134,1", "   opYCC601\tnot supported\t134,1",
@@ -359,6 +420,9 @@ void tst_ctablocks::truncated_data()
     QTest::newRow("capability map") << "ff0f" << 254;
     QTest::newRow("InfoFrame") << "ff2000000103" << 250;
     QTest::newRow("vendor video") << "ff018b84" << 252;
+    QTest::newRow("Dolby Vision version 0") << "ff0146d00003b8ab50af45a4d0" << 245;
+    QTest::newRow("Dolby Vision version 1") << "ff0146d000220c13d4" << 247;
+    QTest::newRow("Dolby Vision version 2") << "ff0146d00048574a9c" << 247;
     QTest::newRow("vendor audio") << "ff11" << 254;
     QTest::newRow("HF-SCDB") << "ff790000" << 252;
     QTest::newRow("extended header alone") << "ff" << 254;
@@ -455,8 +519,9 @@ void tst_ctablocks::valuewordsfollowlanguage()
         "^(reserved|DTD \\d+|[0-9A-F]{2}((-[0-9A-F]{2}){2})?|\\d+ x \\d+|\\d+x\\d+\\([pi]\\) .*|[A-Za-z]{1,4}\\d?(/[A-Za-z]{1,4}\\d?)?"
         "|(Linear PCM|AC-3|MPEG-1|MP3|MPEG-2|AAC LC|DTS|ATRAC|One Bit Audio|Enhanced AC-3|DTS-HD|MAT|DST|WMA Pro"
         "|MPEG-4 HE AAC.*|MPEG-4 AAC LC|MPEG-H 3D Audio|AC-4|L-PCM 3D Audio).*|LVDS|RSDS|DVI-[DI].*|HDMI-[AB]|MDDI"
-        "|DisplayPort|IEEE-1394|M1 .*|Analog \\(.*\\)|HDCP|DTCP|DPCP"
-        "|[-+/\\d., ]*( ?(MHz|kHz|Hz|kbit/s|ms|fps|mm|%|bit|\\* [XYZ]max))*( \\(\\d+\\.\\d+ cd/m\u00b2\\))?(, .*)?)$"));
+        "|DisplayPort|IEEE-1394|M1 .*|Analog \\(.*\\)|HDCP|DTCP|DPCP|P3-D65|ITU-R BT\\.709|\\d+\\.x"
+        "|(Standard \\+ )?Low-Latency( \\+ Low-Latency-HDMI)?"
+        "|[-+/\\d., ]*( ?(MHz|kHz|Hz|kbit/s|ms|fps|mm|%|bit|cd/m\u00b2|\\* [XYZ]max))*( \\(\\d+(\\.\\d+)? cd/m\u00b2\\))?(, .*)?)$"));
     QVERIFY(technical.isValid());
     QList<QByteArray> edids;
     const QString golden = QStringLiteral(VELQUIN_SOURCE_DIR "/tests/edid/golden/cta/");
@@ -469,7 +534,8 @@ void tst_ctablocks::valuewordsfollowlanguage()
     // Blocks the golden EDIDs lack, and the marks of the HDMI latencies.
     for (const char *hex : {"ff021112131415161718191a1b1c1d1e1f202122232425262728292a2b2c2d2e",
                             "ff02940000000000000000000000ff07000085003cff00b30000000080408500",
-                            "6bd85dc40178c81102309040", "65d85dc40100", "6c030c0010003000c000ff00ff"}) {
+                            "6bd85dc40178c81102309040", "65d85dc40100", "6c030c0010003000c000ff00ff",
+                            "eb0146d00048574a9c3227af", "eb0146d000220c13d490385c"}) {
         const fixture::bytes b = withblocks(hexbytes(hex));
         edids.append(QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size())));
     }
