@@ -50,6 +50,15 @@ bytes revision3(std::initializer_list<int> blocks, int flags = 0, bytes b = fixt
     return b;
 }
 
+// A collection up to byte 254 whose last block, a video block, claims byte
+// 255 too: formats 1, 2, 3 and 16 in 251-254, and 5 where the checksum is.
+bytes checksumvideoblock()
+{
+    bytes b = fixture::cea(3, 127);
+    put(b, 250, {0x45, 0x01, 0x02, 0x03, 0x10, 0x05});
+    return b;
+}
+
 QByteArray array(const bytes &b)
 {
     return fixture::tobytearray(b);
@@ -87,6 +96,7 @@ private slots:
     void removeextension();
     void bothboxes();
     void positionsonly();
+    void classicchecksumbyte();
 };
 
 void tst_adaptextender::adapt_data()
@@ -167,14 +177,13 @@ void tst_adaptextender::adapt_data()
         out[255] = in[255];
         QTest::newRow("timing from 238 on") << array(in) << array(out);
     }
-    // A video block that ends in byte 255: format 5 there goes, byte 254
-    // (format 16) stays; the header and byte 130 lose one.
+    // A video block whose length reaches byte 255: that byte is the
+    // extension's checksum, not a format (5, interlaced, by its value), so it
+    // stays, and so do the header and byte 130. The classic decoding differs
+    // (classicchecksumbyte).
     {
-        bytes in = fixture::cea(3, 127);
-        put(in, 250, {0x45, 0x01, 0x02, 0x03, 0x10, 0x05});
-        bytes out = fixture::cea(3, 126);
-        put(out, 250, {0x44, 0x01, 0x02, 0x03, 0x10, 0x05});
-        QTest::newRow("video format in byte 255") << array(in) << array(out);
+        const bytes in = checksumvideoblock();
+        QTest::newRow("video block reaching the checksum byte") << array(in) << array(in);
     }
     // Two interlaced timings at 132 and 150: the second lies at 132 once the
     // first is out, and goes from there.
@@ -358,6 +367,22 @@ void tst_adaptextender::positionsonly()
     QCOMPARE(barevideo, QList<int>({137, 136, 1, 138, 136, 0}));
     QCOMPARE(bareaudio, fullaudio);
     QCOMPARE(bareaudio, QList<int>({140}));
+}
+
+void tst_adaptextender::classicchecksumbyte()
+{
+    // The classic decoding reads the video block up to the end of the EDID:
+    // "format 5" in byte 255 goes, byte 254 (format 16) stays; the header and
+    // byte 130 lose one. Its behaviour is kept as it always was.
+    edid::setdecoding(edid::classic);
+    bytes data = checksumvideoblock();
+    edid decoder(data.data(), edid::positions);
+    const bool changed = decoder.adaptextender(data.data());
+    edid::setdecoding(edid::cta861h);
+    bytes out = fixture::cea(3, 126);
+    put(out, 250, {0x44, 0x01, 0x02, 0x03, 0x10, 0x05});
+    QVERIFY(changed);
+    QVERIFY2(data == out, difference(data, out).constData());
 }
 
 QTEST_APPLESS_MAIN(tst_adaptextender)
