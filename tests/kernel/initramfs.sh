@@ -47,10 +47,15 @@ copy_modules() {
 
 # The shared libraries (as ldd finds them on the host) of the given files.
 shared_libraries() {
-  local file
+  local file found=
   for file in "$@"; do
-    LD_LIBRARY_PATH=$build ldd "$file" | awk '$2 == "=>" && $3 ~ /^\// { print $3 } $1 ~ /^\/.*ld-linux/ { print $1 }'
-  done | sort -u
+    if ! found+=$(LD_LIBRARY_PATH=$build ldd "$file"); then
+      echo "kernel lab: ldd cannot list the libraries of $file" >&2
+      return 1
+    fi
+    found+=$'\n'
+  done
+  awk '$2 == "=>" && $3 ~ /^\// { print $3 } $1 ~ /^\/.*ld-linux/ { print $1 }' <<< "$found" | sort -u
 }
 
 build_initramfs() {
@@ -70,14 +75,17 @@ build_initramfs() {
   local programs=("$build/edidreport" "$build/velquin-override" "$build/kernel-lab/labprobe" "$build/kernel-lab/labtool")
   cp "${programs[@]}" "$build/liblumbra.so" "$root/opt/velquin/"
   # libkmod is opened by the library only for InstallDriver / UninstallDriver.
-  local libkmod
-  libkmod=$(ldconfig -p | awk '$1 == "libkmod.so.2" && /x86-64/ { print $NF; exit }')
+  # awk reads ldconfig's list to its end: quitting at the first match let
+  # ldconfig die of SIGPIPE now and then, and pipefail end the lab unheard.
+  local libkmod libraries
+  libkmod=$(ldconfig -p | awk '$1 == "libkmod.so.2" && /x86-64/ && !seen { seen = 1; print $NF }')
   if [ -z "$libkmod" ]; then
     echo "kernel lab: libkmod.so.2 not found on this machine" >&2
     return 1
   fi
+  libraries=$(shared_libraries "${programs[@]}" "$build/liblumbra.so" "$libkmod")
   local library
-  for library in $(shared_libraries "${programs[@]}" "$build/liblumbra.so" "$libkmod") "$libkmod"; do
+  for library in $libraries "$libkmod"; do
     case $library in
       "$build"/*) ;;
       */ld-linux*) cp -L "$library" "$root/usr/lib64/$(basename "$library")" ;;

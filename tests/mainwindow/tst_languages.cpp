@@ -6,6 +6,7 @@
 #include "windowfixture.h"
 #include "windowprobe.h"
 
+#include "edid.h"
 #include "edidtext.h"
 #include "exception.h"
 
@@ -112,6 +113,7 @@ class tst_languages : public QObject
 
 private slots:
     void initTestCase() { instantpauses(); }
+    void cleanup() { edid::setdecoding(edid::cta861h); }
     void startlanguage_data();
     void startlanguage();
     void switchlanguage();
@@ -122,6 +124,7 @@ private slots:
     void retranslated();
     void toolkitbuttons();
     void pastedentries();
+    void systementry();
 };
 
 void tst_languages::startlanguage_data()
@@ -545,6 +548,81 @@ void tst_languages::pastedentries()
              (QStringList{"Anzeige 1 : " + display, "Datei : Zwischenablage 1", "Datei : Clipboard 2"}));
     QVERIFY(probe.sources().at(1)->isfile);
     QVERIFY(probe.sources().at(2)->isfile);
+}
+
+// The entry of the system's EDID is named again at each switch of language
+// or decoding, with its "(System)" and the number of its display, among
+// display and file entries that keep their own forms.
+void tst_languages::systementry()
+{
+    languagefolder folder(QStringLiteral("de_DE"), bothfiles);
+    displayfolder displays;
+    displays.add(QStringLiteral("01.bin"), sample("01-dell-u3011-del4065.bin"));
+    displays.add(QStringLiteral("02.bin"), sample("02-samsung-syncmaster-sam05cd.bin"));
+    displays.add(QStringLiteral("02.system"), sample("04-auo-b140uan02-laptop-auod291.bin"));
+    displays.config("[02.bin]\nsystem=02.system\n");
+    QCOMPARE(displays.use(), lumbra_result(LUMBRA_OK));
+    QTemporaryDir files;
+    const QString file = files.filePath(QStringLiteral("third.bin"));
+    writefile(file, sample("03-dell-1908fp-analog-del4047.bin"));
+
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+    window.loadfile(file);
+    QCOMPARE(probe.sourcebox()->count(), 4);
+    QCOMPARE(probe.sources().at(2)->systemof, 2);
+    QVERIFY(probe.sources().at(3)->isfile);
+    const QString first = probe.sources().at(0)->name;
+    const QString second = probe.sources().at(1)->name;
+    const QString system = probe.sources().at(2)->name;
+    QVERIFY(system != second);
+    // The system entry is the one read, so it is decoded and shown again too.
+    probe.sourcebox()->setCurrentIndex(2);
+
+    const QStringList german{"Anzeige 1 : " + first, "Anzeige 2 : " + second, "Anzeige 2 (System) : " + system,
+                             "Datei : third.bin"};
+    const QStringList english{"Display 1 : " + first, "Display 2 : " + second, "Display 2 (system) : " + system,
+                              "File : third.bin"};
+    QCOMPARE(itemtexts(probe.sourcebox()), german);
+
+    QAction *decoding = nullptr;
+    for (QAction *action : probe.optionsmenu()->actions()) {
+        if (action->isCheckable() && action->text().startsWith(QLatin1String("CTA-861-H ")))
+            decoding = action;
+    }
+    QVERIFY(decoding);
+
+    // A step switches to a language, or (no code) flips the decoding.
+    const struct
+    {
+        const char *step;
+        QString code;
+        QStringList items;
+        edid::decoding mode;
+    } steps[] = {
+        {"English", "en", english, edid::cta861h},
+        {"classic decoding in English", {}, english, edid::classic},
+        {"German", "de", german, edid::classic},
+        {"CTA-861-H decoding in German", {}, german, edid::cta861h},
+        {"classic decoding in German", {}, german, edid::classic},
+        {"English again", "en", english, edid::classic},
+        {"German again", "de", german, edid::classic},
+    };
+    for (const auto &step : steps) {
+        (step.code.isEmpty() ? decoding : languageaction(probe, step.code))->trigger();
+        QVERIFY2(edid::currentdecoding() == step.mode, step.step);
+        const QStringList items = itemtexts(probe.sourcebox());
+        QVERIFY2(items == step.items, qPrintable(QLatin1String(step.step) + QLatin1String(": ") + items.join(" | ")));
+        QCOMPARE(itemtexts(probe.sourcebox(), Qt::ToolTipRole), step.items);
+        QCOMPARE(probe.sourcebox()->currentIndex(), 2);
+        QCOMPARE(probe.sourcebox()->currentText(), step.items.at(2));
+        QCOMPARE(probe.sources().at(2)->systemof, 2);
+        QCOMPARE(probe.decoders().size(), 4);
+        char bytes[256];
+        probe.decoders().at(2)->rawdata(bytes);
+        QCOMPARE(QByteArray(bytes, 256), QByteArray(reinterpret_cast<const char *>(probe.sources().at(2)->data), 256));
+    }
 }
 
 QTEST_MAIN(tst_languages)
