@@ -109,9 +109,13 @@ inline shorttext rangetext(int offset, int count)
     return range;
 }
 
-// `value` with three decimals as printf's "%.3f" writes it (an exact tie goes
-// to the even digit), so that the figures read as edid-decode's do.
-shorttext threedecimals(double value);
+// `value` with `places` decimals as printf's "%.*f" writes it (an exact tie
+// goes to the even digit), so that the figures read as edid-decode's do.
+shorttext printfdecimals(double value, int places);
+inline shorttext threedecimals(double value)
+{
+    return printfdecimals(value, 3);
+}
 
 // A 24-bit IEEE OUI held least significant byte first, as "00-0C-03".
 inline shorttext ouitext(const QStringList &hex, int at)

@@ -129,10 +129,10 @@ void ctadecoder::bytelines(const block &b, int from)
         d.line(QT_TRANSLATE_NOOP("edid", "   Block %1\t%2\t%3,1"), decimal(q - from + 1), d.hexlist[q], decimal(q));
 }
 
-shorttext threedecimals(double value)
+shorttext printfdecimals(double value, int places)
 {
-    char buffer[32];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.3f", value);
+    char buffer[48];
+    const int n = std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
     shorttext out;
     out.text(QLatin1StringView(buffer, n > 0 && n < int(sizeof buffer) ? n : 0));
     return out;

@@ -1,7 +1,6 @@
 #include "ctadecoder.h"
 
 #include <cmath>
-#include <cstdio>
 
 // The payload of a Dolby Vision vendor-specific video block, behind its OUI.
 // Its first byte holds the version (bits 7-5); versions 0, 1 and 2 lay out
@@ -28,11 +27,7 @@ double pqnits(int code)
 
 shorttext eightdecimals(double value)
 {
-    char buffer[40];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.8f", value);
-    shorttext out;
-    out.text(QLatin1StringView(buffer, n > 0 && n < int(sizeof buffer) ? n : 0));
-    return out;
+    return printfdecimals(value, 8);
 }
 
 // "0.67065430, 0.31445312"
