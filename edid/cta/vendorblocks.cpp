@@ -133,12 +133,22 @@ void ctadecoder::hdmiblock(const block &b)
             line(QT_TRANSLATE_NOOP("edid", "   Interlaced Audio Latency\t%1\t%2"), latency(raw[q + 1]), rangetext(q + 1, 1));
         q += 2;
     }
-    if (!(present & 0x20) || !b.has(q))
+    if (!(present & 0x20)) {
+        bytelines(b, q);
         return;
-    line(QT_TRANSLATE_NOOP("edid", "   3D Present\t%1\t%2"), supported(raw[q] & 0x80), rangetext(q, 1));
+    }
+    if (!b.has(q))
+        return;
+    // HDMI video: 3D_present, 3D_Multi_present (0-3) and Image_Size (0-3).
+    const unsigned char video = raw[q];
+    line(QT_TRANSLATE_NOOP("edid", "   3D Present\t%1\t%2"), supported(video & 0x80), rangetext(q, 1));
+    line(QT_TRANSLATE_NOOP("edid", "   3D Multi Present\t%1\t%2"), decimal((video >> 5) & 0x03), rangetext(q, 1));
+    line(QT_TRANSLATE_NOOP("edid", "   Image Size\t%1\t%2"), decimal((video >> 3) & 0x03), rangetext(q, 1));
     if (!b.has(++q))
         return;
     const int viccount = raw[q] >> 5;
+    line(QT_TRANSLATE_NOOP("edid", "   HDMI VIC Length\t%1\t%2"), decimal(viccount), rangetext(q, 1));
+    line(QT_TRANSLATE_NOOP("edid", "   HDMI 3D Length\t%1\t%2"), decimal(raw[q] & 0x1F), rangetext(q, 1));
     ++q;
     // HDMI VICs 1-4 are the 4K formats of VIC 95, 94, 93 and 98.
     static const int hdmivics[5] = {0, 95, 94, 93, 98};
@@ -147,6 +157,8 @@ void ctadecoder::hdmiblock(const block &b)
         line(QT_TRANSLATE_NOOP("edid", "   HDMI VIC %1\t%2\t%3,1"), decimal(v), videoformat(v >= 1 && v <= 4 ? hdmivics[v] : 0),
              decimal(q + i));
     }
+    // The 3D formats (structure, mask, 2D VIC order) and anything behind.
+    bytelines(b, q + viccount);
 }
 
 void ctadecoder::hdmiforum(const block &b, int f)

@@ -1693,6 +1693,22 @@
         <source>   YUV444 10/12 bit	%1	%2</source>
         <translation>   YUV444 10/12 Bit	%1	%2</translation>
     </message>
+    <message>
+        <source>   3D Multi Present	%1	%2</source>
+        <translation>   3D Multi vorhanden	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Image Size	%1	%2</source>
+        <translation>   Bildgröße	%1	%2</translation>
+    </message>
+    <message>
+        <source>   HDMI VIC Length	%1	%2</source>
+        <translation>   Anzahl HDMI VICs	%1	%2</translation>
+    </message>
+    <message>
+        <source>   HDMI 3D Length	%1	%2</source>
+        <translation>   Länge der 3D-Angaben	%1	%2</translation>
+    </message>
 </context>
 <context>
     <name>exception</name>

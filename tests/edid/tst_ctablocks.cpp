@@ -184,6 +184,30 @@ void tst_ctablocks::blocks_data()
         << QStringList{"  Vendor-Specific Data Block (AMD)", "   IEEE Registration Identifier\t00-00-1A\t133,3",
                        "   Version\t1.1\t136,2", "   Minimum Refresh Rate\t48 Hz\t138,1",
                        "   Maximum Refresh Rate\t75 Hz\t139,1", "   Block 1\tE6\t140,1"};
+    // edid-decode: 3D present, 3D-capable-VIC mask present (multi 2), image
+    // size as aspect ratio (1), HDMI VIC 1, 3D structure frame packing, mask
+    // for SVD indices 1 and 2.
+    QTest::newRow("HDMI video: 3D fields, then the 3D bytes") << "6f030c001000003c20c8240100010003"
+        << QStringList{"  Vendor-Specific Data Block (HDMI)", "   IEEE Registration Identifier\t00-0C-03\t133,3",
+                       "   Physical Address\t1.0.0.0\t136,2", "   Supports_AI\tnot supported\t138,1",
+                       "   DC_48bit\tnot supported\t138,1", "   DC_36bit\tnot supported\t138,1",
+                       "   DC_30bit\tnot supported\t138,1", "   DC_Y444\tnot supported\t138,1",
+                       "   DVI_Dual\tnot supported\t138,1", "   Maximum TMDS Clock\t300 MHz\t139,1",
+                       "   Content Type Graphics\tnot supported\t140,1", "   Content Type Photo\tnot supported\t140,1",
+                       "   Content Type Cinema\tnot supported\t140,1", "   Content Type Game\tnot supported\t140,1",
+                       "   3D Present\tsupported\t141,1", "   3D Multi Present\t2\t141,1", "   Image Size\t1\t141,1",
+                       "   HDMI VIC Length\t1\t142,1", "   HDMI 3D Length\t4\t142,1",
+                       "   HDMI VIC 1\t3840x2160(p) 29.97/30Hz 16:9\t143,1", "   Block 1\t00\t144,1",
+                       "   Block 2\t01\t145,1", "   Block 3\t00\t146,1", "   Block 4\t03\t147,1"};
+    QTest::newRow("HDMI without video fields: the rest as bytes") << "69030c001000003c00aa"
+        << QStringList{"  Vendor-Specific Data Block (HDMI)", "   IEEE Registration Identifier\t00-0C-03\t133,3",
+                       "   Physical Address\t1.0.0.0\t136,2", "   Supports_AI\tnot supported\t138,1",
+                       "   DC_48bit\tnot supported\t138,1", "   DC_36bit\tnot supported\t138,1",
+                       "   DC_30bit\tnot supported\t138,1", "   DC_Y444\tnot supported\t138,1",
+                       "   DVI_Dual\tnot supported\t138,1", "   Maximum TMDS Clock\t300 MHz\t139,1",
+                       "   Content Type Graphics\tnot supported\t140,1", "   Content Type Photo\tnot supported\t140,1",
+                       "   Content Type Cinema\tnot supported\t140,1", "   Content Type Game\tnot supported\t140,1",
+                       "   Block 1\tAA\t141,1"};
     QTest::newRow("HDMI physical address in hexadecimal digits") << "65030c00fa1c"
         << QStringList{"  Vendor-Specific Data Block (HDMI)", "   IEEE Registration Identifier\t00-0C-03\t133,3",
                        "   Physical Address\tf.a.1.c\t136,2"};
