@@ -173,6 +173,7 @@ void ctadecoder::speakerblock(const block &b)
     if (b.has(b.start + 1))
         d.speakerposition = b.start + 1;
     speakerlines(b, b.start + 1, 21);
+    bytelines(b, b.start + 4);
 }
 
 void ctadecoder::roomconfiguration(const block &b)

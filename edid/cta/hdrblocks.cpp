@@ -41,6 +41,7 @@ void ctadecoder::colorimetry(const block &b)
     line(QT_TRANSLATE_NOOP("edid", "   %1\t%2\t%3,1"), QLatin1StringView(colorimetries[9]), supported(raw[q + 1] & 0x80),
          decimal(q + 1));
     line(QT_TRANSLATE_NOOP("edid", "   Gamut Metadata Profiles\t%1\t%2,1"), d.hexlist[q + 1].right(1), decimal(q + 1));
+    bytelines(b, q + 2);
 }
 
 void ctadecoder::hdrstatic(const block &b)
@@ -69,6 +70,7 @@ void ctadecoder::hdrstatic(const block &b)
         line(QT_TRANSLATE_NOOP("edid", "   Desired Content Minimum Luminance\t%1\t%2,1"),
              luminancetext(raw[q + 4], maximum * ratio * ratio / 100.0), decimal(q + 4));
     }
+    bytelines(b, q + 5);
 }
 
 void ctadecoder::hdrdynamic(const block &b)

@@ -27,4 +27,5 @@ void ctadecoder::overrideblock(const block &b)
     title(QT_TRANSLATE_NOOP("edid", "  HDMI Forum EDID Extension Override Data Block"));
     if (b.has(b.start + 2))
         line(QT_TRANSLATE_NOOP("edid", "   Extension Block Count\t%1\t%2"), decimal(raw[b.start + 2]), rangetext(b.start + 2, 1));
+    bytelines(b, b.start + 3);
 }

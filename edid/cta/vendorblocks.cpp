@@ -227,6 +227,7 @@ void ctadecoder::hdmiforum(const block &b, int f)
     if (b.has(f + 9))
         line(QT_TRANSLATE_NOOP("edid", "   DSC Total Chunk Bytes\t%1\t%2"), decimal(1024 * ((raw[f + 9] & 0x3F) + 1)),
              rangetext(f + 9, 1));
+    bytelines(b, f + 10);
 }
 
 void ctadecoder::amdblock(const block &b)

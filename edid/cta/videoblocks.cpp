@@ -295,6 +295,7 @@ void ctadecoder::videocapability(const block &b)
     line(QT_TRANSLATE_NOOP("edid", "   PT Scan Behavior\t%1\t%2"), word(pt == 0 ? ptscan0 : scantexts[pt]), range);
     line(QT_TRANSLATE_NOOP("edid", "   IT Scan Behavior\t%1\t%2"), word(scantexts[(v >> 2) & 3]), range);
     line(QT_TRANSLATE_NOOP("edid", "   CE Scan Behavior\t%1\t%2"), word(scantexts[v & 3]), range);
+    bytelines(b, q + 1);
 }
 
 void ctadecoder::formatpreference(const block &b)

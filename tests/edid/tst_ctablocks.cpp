@@ -292,6 +292,22 @@ void tst_ctablocks::blocks_data()
         << QStringList{"  Video Capability Data Block", "   YCC Quantization Range Selectable\tnot supported\t134,1",
                        "   RGB Quantization Range Selectable\tnot supported\t134,1", "   PT Scan Behavior\tno data\t134,1",
                        "   IT Scan Behavior\talways underscanned\t134,1", "   CE Scan Behavior\tover- and underscan\t134,1"};
+    // Bytes behind a block's defined fields are shown too, so a click finds them.
+    QTest::newRow("colorimetry: a byte behind its fields") << "e405c18077"
+        << QStringList{"  Colorimetry Data Block", "   xvYCC601\tsupported\t134,1", "   xvYCC709\tnot supported\t134,1",
+                       "   sYCC601\tnot supported\t134,1", "   opYCC601\tnot supported\t134,1",
+                       "   opRGB\tnot supported\t134,1", "   BT2020cYCC\tnot supported\t134,1",
+                       "   BT2020YCC\tsupported\t134,1", "   BT2020RGB\tsupported\t134,1",
+                       "   ICtCp\tnot supported\t135,1", "   DCI-P3\tsupported\t135,1",
+                       "   Gamut Metadata Profiles\t0\t135,1", "   Block 1\t77\t136,1"};
+    QTest::newRow("video capability: a byte behind its fields") << "e3000b55"
+        << QStringList{"  Video Capability Data Block", "   YCC Quantization Range Selectable\tnot supported\t134,1",
+                       "   RGB Quantization Range Selectable\tnot supported\t134,1", "   PT Scan Behavior\tno data\t134,1",
+                       "   IT Scan Behavior\talways underscanned\t134,1", "   CE Scan Behavior\tover- and underscan\t134,1",
+                       "   Block 1\t55\t135,1"};
+    QTest::newRow("HF-EEODB: a byte behind its count") << "e3780266"
+        << QStringList{"  HDMI Forum EDID Extension Override Data Block", "   Extension Block Count\t2\t134,1",
+                       "   Block 1\t66\t135,1"};
     QTest::newRow("YCbCr 4:2:0 video") << "e40e61c127"
         << QStringList{"  YCbCr 4:2:0 Video Data Block", "   Block 1\t3840x2160(p) 59.94/60Hz 16:9\t134,1",
                        "   Block 2\t5120x2160(p) 119.88/120Hz 64:27\t135,1", "   Block 3\t1920x1080(i) 50Hz 16:9\t136,1"};
