@@ -6,8 +6,10 @@
 #   2. the text report of the same,
 #   3. one `edidreport FILE` process per file (as scripts call it) over FILES
 #      files of the corpus, also against edid-decode when it is installed,
-#   4. the output over all records, both modes, English and German
-#      (--language de): it must be byte-identical to the reference's,
+#   4. the output over all records, lines and text, English and German
+#      (--language de), in the classic decoding (and in the CTA-861-H one
+#      when the reference has it): it must be byte-identical to the
+#      reference's,
 #   5. callgrind: instructions per EDID over 2,000 records sampled evenly
 #      across the set (the run over an empty set subtracted), when valgrind
 #      is installed,
@@ -34,7 +36,7 @@ if [ "${1:-}" = -o ]; then
   shift 2
 fi
 if [ $# -lt 1 ]; then
-  sed -n '2,28p' "$0" >&2
+  sed -n '2,30p' "$0" >&2
   exit 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -166,15 +168,30 @@ fi
 echo
 echo "output against the reference, all $records records:"
 identical=0
-for language in "" de; do
-  for mode in lines text; do
-    args=(--packed "$packed")
-    [ "$mode" = lines ] && args=(--lines --packed "$packed")
-    [ -n "$language" ] && args=(--language "$language" "${args[@]}")
-    a=$("$old/edidreport" "${args[@]}" | md5sum)
-    b=$("$new/edidreport" "${args[@]}" | md5sum)
-    if [ "$a" = "$b" ]; then verdict=identical; else verdict=DIFFERENT; identical=1; fi
-    printf '  %-8s %-5s %s\n' "${language:-en}" "$mode" "$verdict"
+# The classic decoding is compared always: a reference from before the
+# CTA-861-H decoding knows no --classic and decodes that way by default. The
+# CTA-861-H decoding is compared only with a reference that has it.
+oldclassic=()
+if "$old/edidreport" --help 2>&1 | grep -q -- --classic; then
+  oldclassic=(--classic)
+fi
+for decoding in classic cta861h; do
+  if [ "$decoding" = cta861h ] && [ ${#oldclassic[@]} -eq 0 ]; then
+    echo "  (the reference has no CTA-861-H decoding: only the classic one compared)"
+    continue
+  fi
+  oldflags=() newflags=()
+  [ "$decoding" = classic ] && oldflags=("${oldclassic[@]}") newflags=(--classic)
+  for language in "" de; do
+    for mode in lines text; do
+      args=(--packed "$packed")
+      [ "$mode" = lines ] && args=(--lines --packed "$packed")
+      [ -n "$language" ] && args=(--language "$language" "${args[@]}")
+      a=$("$old/edidreport" ${oldflags[@]+"${oldflags[@]}"} "${args[@]}" | md5sum)
+      b=$("$new/edidreport" ${newflags[@]+"${newflags[@]}"} "${args[@]}" | md5sum)
+      if [ "$a" = "$b" ]; then verdict=identical; else verdict=DIFFERENT; identical=1; fi
+      printf '  %-8s %-8s %-5s %s\n' "$decoding" "${language:-en}" "$mode" "$verdict"
+    done
   done
 done
 
