@@ -1,4 +1,5 @@
 #include "filecopy.h"
+#include "safeio.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -6,61 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <random>
-#include <vector>
-
 namespace drvsetup {
 
 namespace {
 
-class descriptor
-{
-public:
-    explicit descriptor(int handle) : fd(handle) {}
-    ~descriptor() { close(); }
-    descriptor(const descriptor &) = delete;
-    descriptor &operator=(const descriptor &) = delete;
-
-    int get() const { return fd; }
-    bool valid() const { return fd >= 0; }
-    // Closes the handle held and holds handle instead.
-    void reset(int handle)
-    {
-        close();
-        fd = handle;
-    }
-    int release()
-    {
-        const int old = fd;
-        fd = -1;
-        return old;
-    }
-    // Closes now and tells whether the close succeeded, which matters after writing.
-    bool close()
-    {
-        const int old = fd;
-        fd = -1;
-        return old < 0 || ::close(old) == 0;
-    }
-
-private:
-    int fd;
-};
-
-bool writeall(int fd, const char *data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
+using safeio::components;
+using safeio::createtemporary;
+using safeio::descriptor;
+using safeio::writeall;
 
 bool copycontent(int from, int to)
 {
@@ -77,40 +31,6 @@ bool copycontent(int from, int to)
         if (!writeall(to, buffer, static_cast<std::size_t>(got)))
             return false;
     }
-}
-
-// A new file beside the target that nobody else can have prepared: exclusive
-// creation, no link followed, readable by the owner only until it is complete.
-int createtemporary(int folder, const std::string &name, std::string &temporary)
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device entropy;
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof letters) - 2);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = "." + name + ".";
-        for (int i = 0; i < 8; ++i)
-            temporary += letters[pick(entropy)];
-        const int fd = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-std::vector<std::string> components(const std::string &path)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos)
-            end = path.size();
-        const std::string part = path.substr(start, end - start);
-        if (!part.empty() && part != ".")
-            parts.push_back(part);
-        start = end + 1;
-    }
-    return parts;
 }
 
 std::string systemerror(int code)
