@@ -86,22 +86,6 @@ const char *const samplingtexts[7] = {"192 kHz", "176 kHz", "96 kHz", "88 kHz", 
 // Third byte of a linear PCM descriptor, bits 2 to 0.
 const char *const samplesizetexts[3] = {"24 bit", "20 bit", "16 bit"};
 
-// The texts of the set bits of `value`, from bit `count` - 1 down to bit 0, joined by ", ".
-shorttext settexts(unsigned char value, const char *const *texts, int count)
-{
-    shorttext out;
-    bool first = true;
-    for (int i = 0; i < count; ++i) {
-        if (!(value & (1 << (count - 1 - i))))
-            continue;
-        if (!first)
-            out.text(", ");
-        out.text(texts[i]);
-        first = false;
-    }
-    return out;
-}
-
 } // namespace
 
 void edid::decodedatablocks(int end)

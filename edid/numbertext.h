@@ -161,6 +161,23 @@ private:
     QString large;
 };
 
+// The texts of the set bits of `value`, from bit `count` - 1 down to bit 0
+// (texts[0] for the highest), joined by ", ".
+inline shorttext settexts(unsigned char value, const char *const *texts, int count)
+{
+    shorttext out;
+    bool first = true;
+    for (int i = 0; i < count; ++i) {
+        if (!(value & (1 << (count - 1 - i))))
+            continue;
+        if (!first)
+            out.text(", ");
+        out.text(texts[i]);
+        first = false;
+    }
+    return out;
+}
+
 // n in decimal followed by `unit` (with its leading blank), as one text.
 inline shorttext unitnumber(int n, const char *unit)
 {

@@ -53,21 +53,6 @@ constexpr int lpcm3d = 13;
 const char *const samplingtexts[7] = {"192 kHz", "176.4 kHz", "96 kHz", "88.2 kHz", "48 kHz", "44.1 kHz", "32 kHz"};
 const char *const samplesizetexts[3] = {"24 bit", "20 bit", "16 bit"};
 
-shorttext settexts(unsigned char value, const char *const *texts, int count)
-{
-    shorttext out;
-    bool first = true;
-    for (int i = 0; i < count; ++i) {
-        if (!(value & (1 << (count - 1 - i))))
-            continue;
-        if (!first)
-            out.text(", ");
-        out.text(texts[i]);
-        first = false;
-    }
-    return out;
-}
-
 // The speaker bits of a speaker allocation and a room configuration, bit 0
 // of the first byte first.
 const char *const speakers[21] = {
