@@ -78,6 +78,7 @@ private:
     void ouiline(int at);
     shorttext latency(int value) const;
     QString frlrate(int code) const;
+    QString dscslices(int code) const;
 
     // colour and HDR (hdrblocks.cpp)
     void colorimetry(const block &b);

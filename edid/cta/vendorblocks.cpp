@@ -38,6 +38,19 @@ shorttext ctadecoder::latency(int value) const
     return out;
 }
 
+// DSC_MaxSlices: a code for how many slices at which pixel clock per slice.
+QString ctadecoder::dscslices(int code) const
+{
+    static const QString reserved = QStringLiteral("reserved");
+    static const int slices[8] = {0, 1, 2, 4, 8, 8, 12, 16};
+    if (code == 0)
+        return supported(false);
+    if (code > 7)
+        return reserved;
+    return d.filled(QT_TRANSLATE_NOOP("edid", "up to %1 slices, %2 MHz per slice"), decimal(slices[code]),
+                    decimal(code <= 4 ? 340 : 400));
+}
+
 QString ctadecoder::frlrate(int code) const
 {
     // "reserved" stays as the reserved formats of the video table read.
@@ -222,7 +235,7 @@ void ctadecoder::hdmiforum(const block &b, int f)
     if (b.has(f + 8)) {
         const shorttext range = rangetext(f + 8, 1);
         line(QT_TRANSLATE_NOOP("edid", "   DSC Maximum FRL Rate\t%1\t%2"), frlrate(raw[f + 8] >> 4), range);
-        line(QT_TRANSLATE_NOOP("edid", "   DSC Maximum Slices\t%1\t%2"), decimal(raw[f + 8] & 0x0F), range);
+        line(QT_TRANSLATE_NOOP("edid", "   DSC Maximum Slices\t%1\t%2"), dscslices(raw[f + 8] & 0x0F), range);
     }
     if (b.has(f + 9))
         line(QT_TRANSLATE_NOOP("edid", "   DSC Total Chunk Bytes\t%1\t%2"), decimal(1024 * ((raw[f + 9] & 0x3F) + 1)),

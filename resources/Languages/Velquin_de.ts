@@ -1709,6 +1709,10 @@
         <source>   HDMI 3D Length	%1	%2</source>
         <translation>   Länge der 3D-Angaben	%1	%2</translation>
     </message>
+    <message>
+        <source>up to %1 slices, %2 MHz per slice</source>
+        <translation>bis zu %1 Slices, %2 MHz je Slice</translation>
+    </message>
 </context>
 <context>
     <name>exception</name>

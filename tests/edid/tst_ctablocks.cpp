@@ -71,6 +71,9 @@ private slots:
     void capabilitymap();
     void truncated_data();
     void truncated();
+    void checksumisnoheader();
+    void dscslices_data();
+    void dscslices();
     void classicunchanged();
     void adaptationfollowstable();
     void valuewordsfollowlanguage();
@@ -208,6 +211,26 @@ void tst_ctablocks::blocks_data()
                        "   Content Type Graphics\tnot supported\t140,1", "   Content Type Photo\tnot supported\t140,1",
                        "   Content Type Cinema\tnot supported\t140,1", "   Content Type Game\tnot supported\t140,1",
                        "   Block 1\tAA\t141,1"};
+    // edid-decode: DSC Max Slices up to 4 slices at 340 MHz per slice, DSC
+    // maximum FRL rate code 3, 6144 bytes in a line of chunks.
+    QTest::newRow("HDMI Forum: DSC fields, then a byte behind") << "6ed85dc40178881102309040330577"
+        << QStringList{"  Vendor-Specific Data Block (HDMI Forum)", "   IEEE Registration Identifier\tC4-5D-D8\t133,3",
+                       "   Version\t1\t136,1", "   Maximum TMDS Character Rate\t600 MHz\t137,1",
+                       "   SCDC Present\tsupported\t138,1", "   SCDC Read Request\tnot supported\t138,1",
+                       "   Color Content Bits Per Component Indication\tnot supported\t138,1",
+                       "   Scrambling below 340 Mcsc\tsupported\t138,1", "   3D Independent View\tnot supported\t138,1",
+                       "   3D Dual View\tnot supported\t138,1", "   3D OSD Disparity\tnot supported\t138,1",
+                       "   Maximum FRL Rate\t3 Gbps per lane on 3 lanes\t139,1", "   DC_48bit_420\tnot supported\t139,1",
+                       "   DC_36bit_420\tnot supported\t139,1", "   DC_30bit_420\tsupported\t139,1",
+                       "   M_delta\tnot supported\t140,1", "   CinemaVRR\tnot supported\t140,1",
+                       "   Negative Mvrr\tnot supported\t140,1", "   Fast Vactive (FVA)\tnot supported\t140,1",
+                       "   Auto Low-Latency Mode (ALLM)\tsupported\t140,1", "   FAPA Start Location\tnot supported\t140,1",
+                       "   VRRmin\t48 Hz\t141,1", "   VRRmax\t144 Hz\t141,2", "   DSC 1.2a\tnot supported\t143,1",
+                       "   DSC Native 4:2:0\tsupported\t143,1", "   DSC All bpp\tnot supported\t143,1",
+                       "   DSC 16 bpc\tnot supported\t143,1", "   DSC 12 bpc\tnot supported\t143,1",
+                       "   DSC 10 bpc\tnot supported\t143,1", "   DSC Maximum FRL Rate\t6 Gbps per lane on 4 lanes\t144,1",
+                       "   DSC Maximum Slices\tup to 4 slices, 340 MHz per slice\t144,1",
+                       "   DSC Total Chunk Bytes\t6144\t145,1", "   Block 1\t77\t146,1"};
     QTest::newRow("HDMI physical address in hexadecimal digits") << "65030c00fa1c"
         << QStringList{"  Vendor-Specific Data Block (HDMI)", "   IEEE Registration Identifier\t00-0C-03\t133,3",
                        "   Physical Address\tf.a.1.c\t136,2"};
@@ -386,6 +409,26 @@ void tst_ctablocks::blocks_data()
                        "    Primary 4\t0.0000, 0.0000\t156,2", "    Primary 5\t0.0000, 0.0000\t158,2",
                        "    Primary 6\t0.5019, 0.2529\t160,2", "   Response Time\twhite to black 5 ms\t162,1",
                        "   Horizontal Overscan\t0 %\t163,1", "   Vertical Overscan\t0 %\t163,1"};
+    // A block two bytes shorter than the standard's: no response time or
+    // overscan read from the next block.
+    QTest::newRow("VESA display device: shorter than its fields") << "fd02" "940000000000000000000000ff07000085003cff00b30000000080404110"
+        << QStringList{"  VESA Display Device Data Block", "   Interface Type\tDisplayPort\t134,1",
+                       "   Lanes or Channels\t4\t134,1", "   Interface Standard Version\t0.0\t135,1",
+                       "   Content Protection Support\tnone\t136,1", "   Minimum Clock Frequency\t0 MHz\t137,1",
+                       "   Maximum Clock Frequency\t0 MHz\t137,2", "   Device Native Pixel Format\t0 x 0\t139,4",
+                       "   Aspect Ratio\t1.00\t143,1", "   Default Orientation\tLandscape\t144,1",
+                       "   Rotation Capability\tnone\t144,1", "   Zero Pixel Location\tUpper Left\t144,1",
+                       "   Scan Direction\tnot defined\t144,1", "   Subpixel Information\tnot defined\t145,1",
+                       "   Horizontal Pixel Pitch\t2.55 mm\t146,1", "   Vertical Pixel Pitch\t0.07 mm\t147,1",
+                       "   Dithering\tnone\t148,1", "   Direct Drive\tnot supported\t148,1",
+                       "   Overdrive\trecommended\t148,1", "   Deinterlacing\tnot supported\t148,1",
+                       "   Audio Support\tnot supported\t149,1", "   Separate Audio Inputs\tnot supported\t149,1",
+                       "   Audio Input Override\tnot supported\t149,1", "   Audio Delay\t10 ms\t150,1",
+                       "   Frame Rate Conversion\tnone\t151,1", "   Frame Rate Range\t+/- 0 fps\t151,1",
+                       "   Nominal Frame Rate\t60 fps\t152,1", "   Colour Bit Depth at the Interface\t16\t153,1",
+                       "   Colour Bit Depth of the Display\t16\t153,1", "   Additional Primaries\t3\t155,1",
+                       "    Primary 4\t0.0000, 0.0000\t156,2", "    Primary 5\t0.0000, 0.0000\t158,2",
+                       "    Primary 6\t0.5019, 0.2529\t160,2", "  Video Data Block"};
     QTest::newRow("VESA display device: analog interface, block cut short") << "e302" "01ee"
         << QStringList{"  VESA Display Device Data Block", "   Interface Type\tAnalog (VESA NAVI-V (15HD))\t134,1",
                        "   Interface Standard Version\t14.14\t135,1"};
@@ -511,6 +554,47 @@ void tst_ctablocks::truncated()
         QVERIFY(record->offset < 255);
     for (const audiodescriptor *record : decoder->audiodescriptors)
         QVERIFY(record->offset + 2 < 255);
+}
+
+void tst_ctablocks::checksumisnoheader()
+{
+    // The collection reaches to byte 254 and the blocks end there; byte 255,
+    // the checksum, would read as a video block header (0x41).
+    bytes b = fixture::cea(3, 255);
+    for (int q = 132; q < 255;) {
+        const int length = qMin(31, 255 - q - 1);
+        b[q] = static_cast<unsigned char>(0xC0 | length);
+        q += 1 + length;
+    }
+    b[255] = 0x41;
+    const auto decoder = fixture::decode(b);
+    const QStringList lines = blocklines(*decoder);
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(!lines.contains(QStringLiteral("  Video Data Block")), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(decoder->videodescriptors.isEmpty());
+}
+
+void tst_ctablocks::dscslices_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    // edid-decode: up to N slices at 340 or 400 MHz (/Ksliceadjust) per slice.
+    QTest::newRow("1") << 1 << "up to 1 slices, 340 MHz per slice";
+    QTest::newRow("4: the last at 340 MHz") << 4 << "up to 8 slices, 340 MHz per slice";
+    QTest::newRow("5: the first at 400 MHz") << 5 << "up to 8 slices, 400 MHz per slice";
+    QTest::newRow("7") << 7 << "up to 16 slices, 400 MHz per slice";
+    QTest::newRow("8 reserved") << 8 << "reserved";
+}
+
+void tst_ctablocks::dscslices()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QList<int> block = hexbytes("6ed85dc40178881102309040000577");
+    block[12] = 0x30 | code;
+    const auto decoder = fixture::decode(withblocks(block));
+    const QStringList found = blocklines(*decoder).filter(QStringLiteral("DSC Maximum Slices"));
+    QCOMPARE(found, QStringList{QStringLiteral("   DSC Maximum Slices\t%1\t144,1").arg(text)});
 }
 
 void tst_ctablocks::classicunchanged()
