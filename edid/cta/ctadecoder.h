@@ -39,6 +39,8 @@ public:
     // The texts of the CTA-861-H video format table (VIC 1-127, 193-219),
     // "reserved" for any other number; and whether a format is interlaced.
     static const QString &videoformat(int vic);
+    // "reserved", as every reserved code reads in any language.
+    static const QString &reserved();
     static bool interlaced(int vic);
 
 private:

@@ -115,6 +115,12 @@ void ctadecoder::extended(const block &b)
     }
 }
 
+const QString &ctadecoder::reserved()
+{
+    static const QString text = QStringLiteral("reserved");
+    return text;
+}
+
 void ctadecoder::title(const char *source)
 {
     if (text)

@@ -111,11 +111,10 @@ void ctadecoder::displaydevice(const block &b)
     title(QT_TRANSLATE_NOOP("edid", "  VESA Display Device Data Block"));
     if (!text)
         return;
-    static const QString reserved = QStringLiteral("reserved");
     const int s = b.start;
     const auto range = [s](int offset, int count) { return rangetext(s + offset, count); };
     const auto pick = [this](const char *const *texts, int count, int index) -> QString {
-        return index < count ? word(texts[index]) : reserved;
+        return index < count ? word(texts[index]) : reserved();
     };
 
     if (b.has(s + 2)) {

@@ -177,9 +177,8 @@ void ctadecoder::dolbyvision(const block &b)
     if (has(4)) {
         static const char *const depths[4] = {nullptr, "10 bit", "12 bit", nullptr};
         const int depth = (x[3] & 0x01) << 1 | (x[4] & 0x01);
-        static const QString reserved = QStringLiteral("reserved");
         line(QT_TRANSLATE_NOOP("edid", "   YUV444 10/12 bit\t%1\t%2"),
-             depth == 0 ? supported(false) : depth == 3 ? reserved : QString::fromLatin1(depths[depth]), range(3, 2));
+             depth == 0 ? supported(false) : depth == 3 ? reserved() : QString::fromLatin1(depths[depth]), range(3, 2));
         line(QT_TRANSLATE_NOOP("edid", "   Green (x, y)\t%1\t%2"), xy((x[3] >> 1) / 256.0, 0.5 + (x[4] >> 1) / 256.0), range(3, 2));
     }
     if (has(6)) {

@@ -41,23 +41,20 @@ shorttext ctadecoder::latency(int value) const
 // DSC_MaxSlices: a code for how many slices at which pixel clock per slice.
 QString ctadecoder::dscslices(int code) const
 {
-    static const QString reserved = QStringLiteral("reserved");
     static const int slices[8] = {0, 1, 2, 4, 8, 8, 12, 16};
     if (code == 0)
         return supported(false);
     if (code > 7)
-        return reserved;
+        return reserved();
     return d.filled(QT_TRANSLATE_NOOP("edid", "up to %1 slices, %2 MHz per slice"), decimal(slices[code]),
                     decimal(code <= 4 ? 340 : 400));
 }
 
 QString ctadecoder::frlrate(int code) const
 {
-    // "reserved" stays as the reserved formats of the video table read.
-    static const QString reserved = QStringLiteral("reserved");
     if (code == 0)
         return supported(false);
-    return code < 7 ? word(frlrates[code]) : reserved;
+    return code < 7 ? word(frlrates[code]) : reserved();
 }
 
 void ctadecoder::ouiline(int at)

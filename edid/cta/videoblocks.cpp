@@ -176,12 +176,11 @@ const char *const ptscan0 = QT_TRANSLATE_NOOP("edid", "no data");
 
 const QString &ctadecoder::videoformat(int vic)
 {
-    static const QString reserved = QStringLiteral("reserved");
     if (vic >= 1 && vic <= lowcount)
         return formats[vic - 1];
     if (vic >= highfirst && vic <= highlast)
         return formats[lowcount + vic - highfirst];
-    return reserved;
+    return reserved();
 }
 
 bool ctadecoder::interlaced(int vic)
