@@ -744,9 +744,12 @@ void tst_send::rereadcurrent()
 void tst_send::restore()
 {
     datafolder data;
-    // An EEPROM whose block 1 holds what an earlier EDID left there.
+    // An EEPROM whose block 1 holds what an earlier EDID left there, both
+    // checksums wrong: it goes back exactly as it was, nothing corrected.
     QByteArray original = padded(samplefile(laptop));
     original.replace(128, 128, samplefile(samsung).mid(128));
+    original[127] = char(quint8(original[127]) + 1);
+    original[255] = char(quint8(original[255]) + 1);
     QCOMPARE(original.at(126), '\0');
     const QByteArray full = samplefile(dell);
     displayfolder folder;
