@@ -56,7 +56,7 @@ const QList<fielddef> &identification()
         number("id.productcode", {"Product Code", -2, 0, 0}, {b(10, 0xFF), b(11, 0xFF, 8)}, 0, 65535, nullptr,
                QT_TRANSLATE_NOOP("fieldhelp", "Produktnummer, die der Hersteller dem Modell gibt.")),
         number("id.serial", {"Serial Number", -2, 0, 0}, {b(12, 0xFF), b(13, 0xFF, 8), b(14, 0xFF, 16), b(15, 0xFF, 24)},
-               0, int(0x7FFFFFFF), nullptr,
+               0, 0xFFFFFFFFLL, nullptr,
                QT_TRANSLATE_NOOP("fieldhelp", "Seriennummer des Geräts als Zahl; 0, wenn keine angegeben ist.")),
         number("id.week", {"Week of Manufacture", 0, 16, 1}, {b(16, 0xFF)}, 0, 54, nullptr,
                QT_TRANSLATE_NOOP("fieldhelp", "Herstellungswoche; 0 heißt nicht angegeben, 255 macht das Jahr zum Modelljahr."),

@@ -191,8 +191,8 @@ QString rangetext(const fielddef &def)
     case encoding::number:
     case encoding::rate:
         return QCoreApplication::translate("fieldhelp", "Erlaubt: %1 bis %2%3")
-            .arg(number(def.rawmin * def.scale + def.add, def.decimals),
-                 number(def.rawmax * def.scale + def.add, def.decimals), unit);
+            .arg(number(double(def.rawmin) * def.scale + def.add, def.decimals),
+                 number(double(def.rawmax) * def.scale + def.add, def.decimals), unit);
     case encoding::chromaticity:
         return QCoreApplication::translate("fieldhelp", "Erlaubt: 0 bis 1 in Schritten von 1/1024");
     case encoding::letters:
@@ -248,7 +248,7 @@ outcome write(const field &f, QByteArray &bytes, const QVariant &value)
         const double exact = (v - def.add) / def.scale;
         const double raw = std::round(exact);
         // Only a value on the field's own steps is taken, never a rounded one.
-        if (std::fabs(raw - exact) > 1e-6 || ((raw < def.rawmin || raw > def.rawmax) && (def.special < 0 || raw != def.special)))
+        if (std::fabs(raw - exact) > 1e-6 || ((raw < double(def.rawmin) || raw > double(def.rawmax)) && (def.special < 0 || raw != def.special)))
             return refused(rangetext(def));
         storeraw(f, changed, quint32(raw));
         break;
@@ -267,7 +267,7 @@ outcome write(const field &f, QByteArray &bytes, const QVariant &value)
         bool ok = false;
         const double v = value.toDouble(&ok);
         const int maximum = revision4(bytes) ? 2 * rateoffset : rateoffset;
-        if (!ok || !std::isfinite(v) || v != std::round(v) || v < def.rawmin || v > maximum)
+        if (!ok || !std::isfinite(v) || v != std::round(v) || v < double(def.rawmin) || v > maximum)
             return refused(QCoreApplication::translate("fieldhelp", "Erlaubt: %1 bis %2%3")
                                .arg(QString::number(def.rawmin), QString::number(maximum),
                                     QLatin1Char(' ') + translated(def.unit)));

@@ -49,8 +49,8 @@ struct fielddef
     signed char linelength = 0;
     encoding kind = encoding::number;
     bitpart bits[4] = {};
-    int rawmin = 0; // the raw values the standard allows
-    int rawmax = 0;
+    long long rawmin = 0; // the raw values the standard allows (a serial number takes 32 bits)
+    long long rawmax = 0;
     double scale = 1.0;
     double add = 0.0;
     signed char decimals = 0;

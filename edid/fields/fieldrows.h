@@ -46,7 +46,7 @@ inline fielddef row(const char *key, on line, encoding kind, std::initializer_li
 }
 
 // A number: raw values min to max, shown as raw x scale + add.
-inline fielddef number(const char *key, on line, std::initializer_list<bitpart> bits, int min, int max,
+inline fielddef number(const char *key, on line, std::initializer_list<bitpart> bits, long long min, long long max,
                        const char *unit, const char *help, double scale = 1.0, double add = 0.0, int decimals = 0,
                        int special = -1)
 {

@@ -60,6 +60,13 @@ inline bool explained(const field &f, const QByteArray &bytes, const QString &va
         return rawbyte(bytes, first) == 0; // "up to 340 MHz"
     if (key.startsWith("range.v") || key.startsWith("range.h"))
         return rawbyte(bytes, 19) >= 4 && (rawbyte(bytes, f.base + 4) & 0x0F); // the decoder leaves out the offsets
+    if (f.def->kind == fields::encoding::text) {
+        // Bytes after the 0x0A other than blanks, which the decoder shows and the check names.
+        for (const finding &x : edidcheck::run(bytes))
+            if (QByteArray(x.kind) == "text" && x.offset == first)
+                return true;
+        return false;
+    }
     if (key == "gtf.c" || key == "gtf.j")
         return rawbyte(bytes, first) & 1; // the decoder drops the half
     return false;
