@@ -141,7 +141,8 @@ private:
             if (!hactive || !vactive || !hblank || !vblank || !hfront || !hsync || !vsync || (!vfront && !interlaced))
                 add(finding::error, "timingzero", o, timingsize,
                     QCoreApplication::translate("edidcheck", "Ein Detailed Timing hat Nullwerte (sichtbar, Austastung, vordere Schwarzschulter oder Sync)."));
-            else if (hfront + hsync >= hblank || vfront + vsync >= vblank)
+            // Independent of the zeros: a zero porch can still leave no back porch.
+            if (hfront + hsync >= hblank || vfront + vsync >= vblank)
                 add(finding::error, "backporch", o, timingsize,
                     QCoreApplication::translate("edidcheck", "Ein Detailed Timing lässt keine hintere Schwarzschulter."));
 

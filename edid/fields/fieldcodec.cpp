@@ -143,7 +143,8 @@ QVariant read(const field &f, QByteArrayView bytes)
         return double(rawvalue(f, bytes)) / 1024.0;
     case encoding::rate: {
         const int value = byteat(bytes, f.base + def.bits[0].byte);
-        const bool offset = byteat(bytes, f.base + def.bits[1].byte) & def.bits[1].mask;
+        // The offset flags came with EDID 1.4; before, byte 4 is reserved.
+        const bool offset = revision4(bytes) && (byteat(bytes, f.base + def.bits[1].byte) & def.bits[1].mask);
         return double(value + (offset ? rateoffset : 0));
     }
     case encoding::letters: {
@@ -275,6 +276,10 @@ outcome write(const field &f, QByteArray &bytes, const QVariant &value)
         const int valueat = f.base + def.bits[0].byte;
         const int flagat = f.base + def.bits[1].byte;
         const unsigned char mask = def.bits[1].mask;
+        if (maximum == rateoffset) {
+            changed[valueat] = char(n); // no offsets: byte 4 is left as it is
+            break;
+        }
         bool offset = static_cast<unsigned char>(changed[flagat]) & mask;
         // The offset flag stays as it is while the value fits with it.
         if (offset ? n < rateoffset : n > rateoffset)

@@ -197,7 +197,7 @@ void tst_check::rules_data()
         for (int i = 0; i < 18; ++i)
             b[136 + i] = char(dtd[i]);
         fix(b);
-        QTest::newRow("zero timing in the extension") << b << QStringList{"timingzero 136,18"};
+        QTest::newRow("zero timing in the extension") << b << QStringList{"timingzero 136,18", "backporch 136,18"};
     }
 }
 

@@ -200,6 +200,13 @@ void tst_fields::rateoffset()
     QVERIFY(!above.ok);
     QCOMPARE(above.reason, QStringLiteral("Erlaubt: 1 bis 510 kHz"));
     QCOMPARE(sum(bytes, 0), 0);
+
+    // Before EDID 1.4 byte 4 is reserved: read as no offset, and left alone.
+    bytes[19] = 3;
+    QCOMPARE(fieldcodec::read(hmax, bytes).toDouble(), 255.0);
+    QVERIFY(fieldcodec::write(hmax, bytes, 100.0).ok);
+    QCOMPARE(int(bytes[76]), 0x08);
+    QCOMPARE(int(bytes[80]), 100);
 }
 
 // A field of a block the bytes do not hold whole is listed but not editable.

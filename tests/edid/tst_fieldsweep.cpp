@@ -18,7 +18,7 @@ const QString shareddir = QStringLiteral(VELQUIN_SHARED_DIR);
 
 QByteArray entrybytes(const edid &decoder)
 {
-    QByteArray bytes(edid::size, '\0');
+    QByteArray bytes(decoder.length(), '\0');
     decoder.rawdata(bytes.data());
     return bytes;
 }
@@ -53,6 +53,7 @@ class tst_fieldsweep : public QObject
 private slots:
     void fixtures();
     void packed();
+    void longedids();
 };
 
 void tst_fieldsweep::fixtures()
@@ -98,6 +99,45 @@ void tst_fieldsweep::packed()
     qInfo("%lld fields written back, %lld values compared with the decoder", t.written, t.compared);
     qInfo("refused (a value in the bytes the standard does not allow): %s", qPrintable(agreement::counts(t.refused)));
     qInfo("shown otherwise by the decoder (explained): %s", qPrintable(agreement::counts(t.explained)));
+    QVERIFY2(t.faults.isEmpty(), qPrintable(t.faults.join(QLatin1Char('\n'))));
+}
+
+// The 2,590 EDIDs of more than two blocks, held whole: the rows of every
+// CTA-861 block among them are written back too.
+void tst_fieldsweep::longedids()
+{
+    const QString source = shareddir + QStringLiteral("/bench/linuxhw-edid-long.bin.xz");
+    const QString index = shareddir + QStringLiteral("/bench/linuxhw-edid-long.tsv");
+    if (!QFileInfo::exists(source) || !QFileInfo::exists(index))
+        QSKIP("the long EDIDs of the linuxhw data set (../shared/bench) are not beside the checkout");
+    QProcess xz;
+    xz.start(QStringLiteral("xz"), {QStringLiteral("-dc"), source});
+    QVERIFY(xz.waitForFinished(-1));
+    const QByteArray all = xz.readAllStandardOutput();
+    QFile table(index);
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    table.readLine(); // the column names
+    agreement::tally t;
+    int count = 0;
+    int beyond = 0; // fields in blocks 2 and up
+    while (!table.atEnd()) {
+        const QList<QByteArray> columns = table.readLine().split('\t');
+        if (columns.size() < 2)
+            continue;
+        const qsizetype offset = columns.at(0).toLongLong();
+        const int length = columns.at(1).toInt();
+        QVERIFY(offset + length <= all.size());
+        const edid decoder(reinterpret_cast<const unsigned char *>(all.constData() + offset), length);
+        const QByteArray bytes = entrybytes(decoder);
+        agreement::check(bytes, decoder, QStringLiteral("long EDID %1").arg(count), t);
+        for (const field &f : fieldtable::fields(bytes))
+            beyond += f.first() >= 256;
+        ++count;
+    }
+    QCOMPARE(count, 2590);
+    qInfo("%lld fields written back (%d beyond byte 255), %lld values compared", t.written, beyond, t.compared);
+    qInfo("refused: %s", qPrintable(agreement::counts(t.refused)));
+    QVERIFY(beyond > 0);
     QVERIFY2(t.faults.isEmpty(), qPrintable(t.faults.join(QLatin1Char('\n'))));
 }
 
