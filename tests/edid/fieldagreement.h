@@ -67,6 +67,8 @@ inline bool explained(const field &f, const QByteArray &bytes, const QString &va
                 return true;
         return false;
     }
+    if (key == "cvt.version")
+        return (rawbyte(bytes, first) >> 4) > 9 || (rawbyte(bytes, first) & 0x0F) > 9; // decimal there, hex here
     if (key == "gtf.c" || key == "gtf.j")
         return rawbyte(bytes, first) & 1; // the decoder drops the half
     return false;
