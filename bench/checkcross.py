@@ -6,6 +6,8 @@ import subprocess
 import sys
 
 report, packed, step = sys.argv[1], sys.argv[2], int(sys.argv[3])
+# "list": name the first records where the two differ, per kind
+listing = len(sys.argv) > 4 and sys.argv[4] == 'list'
 data = open(packed, 'rb').read()
 records = [i for i in range(len(data) // 256) if i % step == 0]
 
@@ -15,14 +17,14 @@ kinds = [
     ('header', r'^The header is not', r'^No EDID header found'),
     ('checksum', r'^The checksum of block', r'[Cc]hecksum'),
     ('blocks', r'^Byte 126 declares', r'EDID specified \d+ extension block'),
-    ('preferred', r'^EDID 1\.3 requires', r'first detailed timing is the preferred|Preferred Timing Mode'),
+    ('preferred', r'^EDID 1\.3 requires', r'first detailed timing is the preferred|Preferred Timing Mode|Missing preferred timing'),
     ('timingzero', r'^A detailed timing has zero values', r'0 values in the video timing'),
     ('backporch', r'^A detailed timing leaves no back porch', r'negative (horizontal|vertical) back porch'),
     ('rangelimits', r'^A detailed timing .* outside the range limits', r'out of range of the Monitor Ranges'),
     ('imagesize', r'^The image size of a detailed timing', r'larger than the display size|Mismatch of image size'),
     ('text', r'^A text descriptor does not end',
      r'(Display Product Name|Display Product Serial Number|Alphanumeric Data String).*'
-     r'(Non-printable|trailing spaces|[Nn]ewline|non-space|padding)'),
+     r'(Non-printable|trailing spaces|[Nn]ewline|[Nn]on-space|padding)'),
     ('standardunused', r'^An unused standard timing', r'0x0101 as the invalid Standard Timings'),
     ('duplicatevic', r'^VIC \d+ is listed more than once', r'Duplicate VIC'),
     ('blockpastoffset', r'^A CTA data block runs past', r'[Oo]ffset is \d+, but should be|[Oo]verflow|beyond'),
@@ -91,3 +93,7 @@ for name, _, _ in kinds:
     other = sum(1 for i in records if name not in ours.get(i, set()) and name in decoded[i])
     agree = 100.0 * (len(records) - mine - other) / len(records)
     print('%-16s %8d %10d %12d %9.2f%%' % (name, both, mine, other, agree))
+    if listing:
+        differ = [i for i in records if (name in ours.get(i, set())) != (name in decoded[i])]
+        for i in differ[:3]:
+            print('    record %d: %s' % (i, 'ours only' if name in ours.get(i, set()) else 'edid-decode only'))
