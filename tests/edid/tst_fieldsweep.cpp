@@ -78,6 +78,20 @@ void tst_fieldsweep::fixtures()
     QVERIFY(t.compared > 1000);
 }
 
+// Under the sanitizers a record costs many times more: there every 16th
+// record is written back, which still meets every kind of field many times.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 packedstep = 16;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qint64 packedstep = 16;
+#else
+constexpr qint64 packedstep = 1;
+#endif
+#else
+constexpr qint64 packedstep = 1;
+#endif
+
 void tst_fieldsweep::packed()
 {
     if (!QFileInfo::exists(shareddir + QStringLiteral("/bench/linuxhw-edid-256.bin.xz")))
@@ -92,7 +106,7 @@ void tst_fieldsweep::packed()
     QCOMPARE(count, qint64(141883));
 
     agreement::tally t;
-    for (qint64 index = 0; index < count; ++index) {
+    for (qint64 index = 0; index < count; index += packedstep) {
         const edid decoder(records + index * edid::size);
         agreement::check(entrybytes(decoder), decoder, QStringLiteral("record %1").arg(index), t);
     }
