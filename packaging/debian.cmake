@@ -18,7 +18,7 @@ if(VELQUIN_DEBIAN_PACKAGE)
   install(FILES ${CMAKE_SOURCE_DIR}/drvsetup/lumbra-i2c.conf DESTINATION lib/modules-load.d)
 
   # pkexec runs the override helper under this action (an administrator,
-  # asked once per session). polkit reads actions from /usr/share only, and
+  # whose authorisation polkit keeps for a few minutes). polkit reads actions from /usr/share only, and
   # the action names the helper by its installed path.
   set(VELQUIN_OVERRIDE_PATH /usr/${CMAKE_INSTALL_LIBEXECDIR}/velquin/velquin-override)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/polkit/invalid.velquin.override.policy.in
