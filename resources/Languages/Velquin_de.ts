@@ -1826,6 +1826,21 @@
     </message>
 </context>
 <context>
+    <name>handoverfailure</name>
+    <message>
+        <source>Velquin Writer läuft bereits, hat die Dateien dieses Aufrufs aber nicht übernommen.</source>
+        <translation>Velquin Writer läuft bereits, hat die Dateien dieses Aufrufs aber nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Die laufende Kopie ist nicht erreichbar. Bitte die Dateien dort über Datei → Öffnen laden.</source>
+        <translation>Die laufende Kopie ist nicht erreichbar. Bitte die Dateien dort über Datei → Öffnen laden.</translation>
+    </message>
+    <message>
+        <source>Die laufende Kopie hat %1 Sekunden lang nichts angenommen. Bitte die Dateien noch einmal öffnen.</source>
+        <translation>Die laufende Kopie hat %1 Sekunden lang nichts angenommen. Bitte die Dateien noch einmal öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>overridedialog</name>
     <message>
         <source>Als System-EDID verwenden</source>

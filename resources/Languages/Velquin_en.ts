@@ -1826,6 +1826,21 @@
     </message>
 </context>
 <context>
+    <name>handoverfailure</name>
+    <message>
+        <source>Velquin Writer läuft bereits, hat die Dateien dieses Aufrufs aber nicht übernommen.</source>
+        <translation>Velquin Writer is already running but did not take the files of this start.</translation>
+    </message>
+    <message>
+        <source>Die laufende Kopie ist nicht erreichbar. Bitte die Dateien dort über Datei → Öffnen laden.</source>
+        <translation>The running copy cannot be reached. Please load the files there through File → Open.</translation>
+    </message>
+    <message>
+        <source>Die laufende Kopie hat %1 Sekunden lang nichts angenommen. Bitte die Dateien noch einmal öffnen.</source>
+        <translation>The running copy took nothing for %1 seconds. Please open the files again.</translation>
+    </message>
+</context>
+<context>
     <name>overridedialog</name>
     <message>
         <source>Als System-EDID verwenden</source>
