@@ -67,23 +67,35 @@ SingleApplication::SingleApplication(int &argc, char **argv, const QString &key)
     senderlock = std::make_unique<filelock>(name + QStringLiteral(".sender"));
     sharedmemory.setNativeKey(name);
 
-    if (instancelock->trylock()) {
+    bool first = instancelock->trylock();
+    if (!first && instancelock->isopen()) {
+        // A copy runs. It may be between taking its lock and making the
+        // segment, which on a busy machine (fifty starts at once) takes a
+        // while: wait for the segment as long as a hand-over would wait, and
+        // take over when that copy ends meanwhile.
+        const QDeadlineTimer deadline(answertime);
+        for (;;) {
+            if (attachtoown()) {
+                running = true;
+                return;
+            }
+            if (instancelock->trylock()) {
+                first = true;
+                break;
+            }
+            if (deadline.hasExpired()) {
+                qDebug("Unable to create single instance.");
+                return;
+            }
+            QThread::msleep(5);
+        }
+    }
+    if (first) {
         // No copy runs: take over a segment left behind, or make a new one.
         if (!attachtoown() && !sharedmemory.create(segmentsize)) {
             qDebug("Unable to create single instance.");
             return;
         }
-    } else if (instancelock->isopen()) {
-        // A copy runs; it may be between taking its lock and making the segment.
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            if (attachtoown()) {
-                running = true;
-                return;
-            }
-            QThread::msleep(25);
-        }
-        qDebug("Unable to create single instance.");
-        return;
     } else {
         // Without a lock file only the segment can tell.
         if (attachtoown()) {

@@ -1899,6 +1899,10 @@
         <translation>Das Hilfsprogramm konnte nicht ausgeführt werden.</translation>
     </message>
     <message>
+        <source>Bis zum Neustart in Kraft. Damit es danach bleibt, das oben genannte Argument von Hand in die Kernel-Befehlszeile eintragen.</source>
+        <translation>Bis zum Neustart in Kraft. Damit es danach bleibt, das oben genannte Argument von Hand in die Kernel-Befehlszeile eintragen.</translation>
+    </message>
+    <message>
         <source>Fehlgeschlagen (Rückgabewert %1).</source>
         <translation>Fehlgeschlagen (Rückgabewert %1).</translation>
     </message>

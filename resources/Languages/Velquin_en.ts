@@ -1899,6 +1899,10 @@
         <translation>The helper program could not be run.</translation>
     </message>
     <message>
+        <source>Bis zum Neustart in Kraft. Damit es danach bleibt, das oben genannte Argument von Hand in die Kernel-Befehlszeile eintragen.</source>
+        <translation>In force until the next reboot. For it to stay after that, add the argument named above to the kernel's command line by hand.</translation>
+    </message>
+    <message>
         <source>Fehlgeschlagen (Rückgabewert %1).</source>
         <translation>Failed (exit status %1).</translation>
     </message>

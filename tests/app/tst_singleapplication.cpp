@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -31,6 +32,7 @@ private slots:
     void longmessages_data();
     void longmessages();
     void manyatonce();
+    void slowfirstcopy();
     void foreignstates_data();
     void foreignstates();
 
@@ -77,6 +79,8 @@ std::unique_ptr<QProcess> tst_singleapplication::start(const QStringList &argume
 void tst_singleapplication::post(const QStringList &arguments, int exitcode, const QByteArray &error)
 {
     const auto later = start(arguments);
+    // A start that never ran would pass for one that handed over.
+    QVERIFY2(later->waitForStarted(30000), qPrintable(later->errorString()));
     if (!later->waitForFinished(30000))
         later->kill();
     QCOMPARE(later->exitStatus(), QProcess::NormalExit);
@@ -229,6 +233,53 @@ void tst_singleapplication::manyatonce()
     post({QStringLiteral("--quit")});
     QCOMPARE(nextline(*first, 20000), probe + QStringLiteral("?--quit"));
     QVERIFY(first->waitForFinished(20000));
+}
+
+// The first copy holds its lock but has not made its segment yet (on a busy
+// machine that takes a while): a later start waits for the segment rather
+// than run as a second copy, and hands over into it.
+void tst_singleapplication::slowfirstcopy()
+{
+    const QString name = runtime->filePath(QStringLiteral("velquin-%1-%2").arg(
+        QString::number(::geteuid()), environment.value(QStringLiteral("VELQUIN_PROBE_KEY"))));
+    const int lock = ::open(QFile::encodeName(name + QStringLiteral(".instance")).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(lock >= 0);
+    QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    auto later = start({QStringLiteral("late.bin")});
+    QVERIFY(later->waitForStarted(30000));
+    // Once it has its own handle on the lock file it is past the point of
+    // asking; the copy then stays longer without a segment than the half
+    // second a later start used to give it.
+    const QString handles = QStringLiteral("/proc/%1/fd").arg(later->processId());
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray lockfile = QFile::encodeName(name + QStringLiteral(".instance"));
+    auto haslock = [&] {
+        for (const QString &handle : QDir(handles).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char target[4096];
+            const ssize_t length = ::readlink(QFile::encodeName(handles + u'/' + handle).constData(), target,
+                                              sizeof target);
+            if (length > 0 && QByteArray(target, int(length)) == lockfile)
+                return true;
+        }
+        return false;
+    };
+    while (!haslock() && clock.elapsed() < 20000 && later->state() == QProcess::Running)
+        QThread::msleep(1);
+    QThread::msleep(1000);
+
+    QSharedMemory segment;
+    segment.setNativeKey(name);
+    QVERIFY(segment.create(4096));
+    static_cast<char *>(segment.data())[0] = '0';
+    QVERIFY2(later->waitForFinished(30000), later->readAllStandardOutput() + later->readAllStandardError());
+    QCOMPARE(later->readAllStandardOutput(), QByteArray()); // not a second copy
+    QCOMPARE(later->exitCode(), 0);
+    const QByteArray expected = "1" + (probe + QStringLiteral("?late.bin")).toUtf8() + '\0';
+    QCOMPARE(QByteArray(static_cast<const char *>(segment.constData()), expected.size()), expected);
+    ::close(lock);
 }
 
 bool tst_singleapplication::putsegment(char state, const QByteArray &text)
