@@ -2492,6 +2492,21 @@
     </message>
 </context>
 <context>
+    <name>handoverfailure</name>
+    <message>
+        <source>Velquin Writer läuft bereits, hat die Dateien dieses Aufrufs aber nicht übernommen.</source>
+        <translation>Velquin Writer läuft bereits, hat die Dateien dieses Aufrufs aber nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Die laufende Kopie ist nicht erreichbar. Bitte die Dateien dort über Datei → Öffnen laden.</source>
+        <translation>Die laufende Kopie ist nicht erreichbar. Bitte die Dateien dort über Datei → Öffnen laden.</translation>
+    </message>
+    <message>
+        <source>Die laufende Kopie hat %1 Sekunden lang nichts angenommen. Bitte die Dateien noch einmal öffnen.</source>
+        <translation>Die laufende Kopie hat %1 Sekunden lang nichts angenommen. Bitte die Dateien noch einmal öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>overridedialog</name>
     <message>
         <source>Als System-EDID verwenden</source>
@@ -2548,6 +2563,10 @@
     <message>
         <source>Das Hilfsprogramm konnte nicht ausgeführt werden.</source>
         <translation>Das Hilfsprogramm konnte nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Bis zum Neustart in Kraft. Damit es danach bleibt, das oben genannte Argument von Hand in die Kernel-Befehlszeile eintragen.</source>
+        <translation>Bis zum Neustart in Kraft. Damit es danach bleibt, das oben genannte Argument von Hand in die Kernel-Befehlszeile eintragen.</translation>
     </message>
     <message>
         <source>Fehlgeschlagen (Rückgabewert %1).</source>

@@ -2492,6 +2492,21 @@
     </message>
 </context>
 <context>
+    <name>handoverfailure</name>
+    <message>
+        <source>Velquin Writer läuft bereits, hat die Dateien dieses Aufrufs aber nicht übernommen.</source>
+        <translation>Velquin Writer is already running but did not take the files of this start.</translation>
+    </message>
+    <message>
+        <source>Die laufende Kopie ist nicht erreichbar. Bitte die Dateien dort über Datei → Öffnen laden.</source>
+        <translation>The running copy cannot be reached. Please load the files there through File → Open.</translation>
+    </message>
+    <message>
+        <source>Die laufende Kopie hat %1 Sekunden lang nichts angenommen. Bitte die Dateien noch einmal öffnen.</source>
+        <translation>The running copy took nothing for %1 seconds. Please open the files again.</translation>
+    </message>
+</context>
+<context>
     <name>overridedialog</name>
     <message>
         <source>Als System-EDID verwenden</source>
@@ -2548,6 +2563,10 @@
     <message>
         <source>Das Hilfsprogramm konnte nicht ausgeführt werden.</source>
         <translation>The helper program could not be run.</translation>
+    </message>
+    <message>
+        <source>Bis zum Neustart in Kraft. Damit es danach bleibt, das oben genannte Argument von Hand in die Kernel-Befehlszeile eintragen.</source>
+        <translation>In force until the next reboot. For it to stay after that, add the argument named above to the kernel's command line by hand.</translation>
     </message>
     <message>
         <source>Fehlgeschlagen (Rückgabewert %1).</source>

@@ -263,6 +263,9 @@ void tst_systemoverride::outputshown()
         helper.status = -1;
         helper.output.clear();
         dialog.resetbutton()->click();
+        // The helper made it permanent without GRUB: in force, not done.
+        helper.status = 3;
+        dialog.applybutton()->click();
         shown = dialog.outputview()->toPlainText();
     });
     const QString program = overridecommand({}, geteuid() == 0).join(QLatin1Char(' '));
@@ -275,7 +278,10 @@ void tst_systemoverride::outputshown()
                                    "velquin-override: refused; nothing written\n"
                                    "Fehlgeschlagen (Rückgabewert 1).\n"
                                    "$ %1 reset card0-Virtual-1\n"
-                                   "Das Hilfsprogramm konnte nicht ausgeführt werden.")
+                                   "Das Hilfsprogramm konnte nicht ausgeführt werden.\n"
+                                   "$ %1 immediate card0-Virtual-1\n"
+                                   "Bis zum Neustart in Kraft. Damit es danach bleibt, das oben genannte Argument "
+                                   "von Hand in die Kernel-Befehlszeile eintragen.")
                         .arg(program));
 }
 
