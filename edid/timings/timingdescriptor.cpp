@@ -29,7 +29,7 @@ bool timingdescriptor::encode(const videotiming &t, unsigned char out[size], QSt
         return false;
     };
     const qint64 steps = (t.pixelclock + 5000) / 10000;
-    if (t.pixelclock > largestclock)
+    if (steps > largestclock / 10000)
         return refuse(text(QT_TRANSLATE_NOOP("timingdescriptor",
                                              "Pixeltakt %1 MHz über 655,35 MHz: nur als Videoformat (VIC) möglich"))
                           .arg(QString::number(double(t.pixelclock) / 1000000.0, 'f', 3)));
