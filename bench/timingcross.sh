@@ -4,7 +4,8 @@
 # reduced blanking v1, v2 with and without video-optimized, v3 with its
 # horizontal blanking and early vsync options), --gtf (primary and secondary
 # curve), over a grid of every width 640-7680 in steps of 16 with the heights
-# of 4:3, 16:9, 16:10 and 21:9 at 24-240 Hz, interlaced at 50-120 Hz; and
+# of 4:3, 16:9, 16:10 and 21:9 at 24-240 Hz, interlaced at 50-120 Hz (GTF
+# every 64 pixels: edid-decode computes one GTF timing a run); and
 # --dmt and --vic over every ID. Prints the agreement per method and the
 # first disagreements of each; docs/timings.md explains the differences.
 # Usage: bench/timingcross.sh [BUILD_DIR] [all]
@@ -23,13 +24,14 @@ trap 'rm -rf "$work"' EXIT
 rates="24 25 30 48 50 60 75 85 100 120 144 165 200 240"
 interlacedrates="50 60 100 120"
 sizes() {
-  for w in $(seq 640 16 7680); do
+  for w in $(seq 640 "$1" 7680); do
     for h in $((w * 3 / 4)) $((w * 9 / 16)) $((w * 10 / 16)) $((w * 9 / 21)); do echo "$w $h"; done
   done
 }
 # edid-decode takes many --cvt, --dmt and --vic requests in one run, but only
-# one --gtf: those run one by one, in files of their own.
-sizes | while read -r w h; do
+# one --gtf: those run one by one, in files of their own, over every fourth
+# width to keep the run short.
+sizes 16 | while read -r w h; do
   for r in $rates; do
     s="${w}x${h}@${r}"; e="w=$w,h=$h,fps=$r"
     printf 'cvt\tcvt %s\t--cvt %s\n' "$s" "$e"
@@ -48,7 +50,7 @@ sizes | while read -r w h; do
 done > "$work/batched"
 edid-decode --list-dmts | awk '{ id = $2; sub(":", "", id); printf "dmt\tdmt %s\t--dmt %s\n", id, id }' >> "$work/batched"
 edid-decode --list-vics | awk '{ id = $2; sub(":", "", id); printf "vic\tvic %s\t--vic %s\n", id, id }' >> "$work/batched"
-sizes | while read -r w h; do
+sizes 64 | while read -r w h; do
   for r in $rates; do
     s="${w}x${h}@${r}"; e="w=$w,h=$h,fps=$r"
     printf 'gtf\tgtf %s\t--gtf %s\n' "$s" "$e"
@@ -91,22 +93,24 @@ paste -d'\t' <(cut -f1,2 "$work/requests") "$work/ours" "$work/theirs" | awk -F'
   { label = $1; total[label]++
     if ($3 == $4) { same[label]++; next }
     split($3, a, " "); split($4, b, " "); kind = ""
+    if ($3 == "none") {
+      negative = 0; for (i = 5; i <= 10; i++) if (b[i] < 0) negative = 1
+      kind = negative ? "refused here; edid-decode: a negative porch" : "refused here"
+    } else {
     if (a[1] != b[1] || a[2] != b[2] || a[3] != b[3]) kind = kind "size "
     if (a[4] != b[4]) kind = kind "clock "
     if (a[5] != b[5] || a[6] != b[6] || a[7] != b[7]) kind = kind "horizontal "
     if (a[8] != b[8] || a[9] != b[9] || a[10] != b[10]) kind = kind "vertical "
     if (a[11] != b[11] || a[12] != b[12]) kind = kind "polarity "
+    }
     kinds[label "\t" kind]++
     if (listing == "all" || shown[label]++ < 5) example[label] = example[label] sprintf("    %s\n      ours:       %s\n      edid-decode: %s\n", $2, $3, $4) }
   END {
     printf "%-26s %8s %8s %8s\n", "method", "requests", "same", "agree"
-    n = split("cvt cvt-rb cvt-rb2,cvt-rb2 video-optimized,cvt-rb3,cvt-rb3 hblank=160,cvt-rb3 early-vsync,gtf,gtf secondary,cvt interlaced,cvt-rb interlaced,gtf interlaced,dmt,vic", order, ",")
-    for (i = 1; i <= n; i++) { split(order[i], several, " ")
-      if (!(order[i] in total)) { for (j in several) if (several[j] in total) labels[several[j]] = 1 } }
     for (label in total) printf "%-26s %8d %8d %7.2f%%\n", label, total[label], same[label], 100 * same[label] / total[label] | "sort"
     close("sort")
     print ""
-    for (key in kinds) { split(key, k, "\t"); printf "%-26s differs in %-28s %8d\n", k[1], k[2], kinds[key] | "sort" }
+    for (key in kinds) { split(key, k, "\t"); printf "%-26s differs in %-44s %8d\n", k[1], k[2], kinds[key] | "sort" }
     close("sort")
     for (label in example) printf "\n%s (first disagreements; W H I kHz HFP HS HBP VFP VS VBP HPOL VPOL):\n%s", label, example[label]
   }'
