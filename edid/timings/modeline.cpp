@@ -48,9 +48,10 @@ std::optional<videotiming> timingof(const modenumbers &n)
         // Frame values count both fields and the extra line of the frame.
         t.vfront = (n.v[1] - n.v[0]) / 2;
         t.vsync = (n.v[2] - n.v[1]) / 2;
-        t.vback = (n.v[3] - n.v[2] - 1) / 2;
-        if (t.vback < 0)
+        // The frame's extra line lies in the back porch.
+        if (n.v[3] - n.v[2] < 1)
             return std::nullopt;
+        t.vback = (n.v[3] - n.v[2] - 1) / 2;
     } else {
         t.vfront = n.v[1] - n.v[0];
         t.vsync = n.v[2] - n.v[1];

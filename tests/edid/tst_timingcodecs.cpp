@@ -344,6 +344,8 @@ void tst_timingcodecs::notamodeline_data()
     QTest::newRow("no clock") << "Modeline \"a\" 0 1920 2008 2052 2200 1080 1084 1089 1125";
     QTest::newRow("no pixels") << "Modeline \"a\" 148.5 0 2008 2052 2200 1080 1084 1089 1125";
     QTest::newRow("unknown flag") << "Modeline \"a\" 148.5 1920 2008 2052 2200 1080 1084 1089 1125 +hsync sideways";
+    QTest::newRow("interlaced without the frame's extra line")
+        << "Modeline \"a\" 74.25 1920 2008 2052 2200 1080 1084 1094 1094 Interlace";
     QTest::newRow("doublescan") << "Modeline \"a\" 25.175 320 328 376 400 240 245 246 262 DoubleScan";
     QTest::newRow("text") << "Modeline \"a\" fast 1920 2008 2052 2200 1080 1084 1089 1125";
     QTest::newRow("verbose with a broken v line")
