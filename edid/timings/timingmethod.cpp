@@ -9,7 +9,7 @@
 
 namespace {
 
-struct size
+struct requestedsize
 {
     int width = 0;
     int height = 0;
@@ -17,13 +17,13 @@ struct size
     bool interlaced = false;
 };
 
-std::optional<size> sizeof_(const QString &text)
+std::optional<requestedsize> sizefrom(const QString &text)
 {
     static const QRegularExpression form(QStringLiteral("^(\\d{1,5})x(\\d{1,5})@(\\d{1,4}(?:\\.\\d+)?)(i?)$"));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return std::nullopt;
-    return size{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toDouble(), !m.captured(4).isEmpty()};
+    return requestedsize{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toDouble(), !m.captured(4).isEmpty()};
 }
 
 std::optional<int> idof(const QString &text)
@@ -85,7 +85,7 @@ std::optional<timingresult> timingfor(timingmethod method, const QString &reques
 {
     QStringList parts = request.split(QLatin1Char(','));
     const QString first = parts.takeFirst();
-    const std::optional<size> s = sizeof_(first);
+    const std::optional<requestedsize> s = sizefrom(first);
 
     if (method == timingmethod::dmt || method == timingmethod::vic) {
         if (!parts.isEmpty())
@@ -150,6 +150,9 @@ std::optional<timingresult> timingfor(timingmethod method, const QString &reques
             return nothing(why, QStringLiteral("%1 is no option of %2").arg(option, timingmethodtitle(method)));
         }
     }
+    // The curve parameters mean nothing to the primary curve.
+    if (method == timingmethod::gtf && !g.secondary && (g.c != 40 || g.m != 600 || g.k != 128 || g.j != 20))
+        return nothing(why, QStringLiteral("C=, M=, K= and J= go with secondary"));
     std::optional<videotiming> t;
     if (method == timingmethod::gtf) {
         t = gtf(g);

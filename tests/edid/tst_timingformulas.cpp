@@ -216,6 +216,7 @@ void tst_timingformulas::refused_data()
     QTest::newRow("too narrow") << "cvt" << "4x1080@60";
     QTest::newRow("not a size") << "cvt" << "1920*1080@60";
     QTest::newRow("gtf without blanking") << "gtf" << "1920x1080@60,secondary,C=0,M=600,K=128,J=0";
+    QTest::newRow("curve without secondary") << "gtf" << "1920x1080@60,C=30";
     QTest::newRow("unassigned dmt") << "dmt" << "0x59";
     QTest::newRow("reserved vic") << "vic" << "128";
     QTest::newRow("vic 0") << "vic" << "0";
