@@ -11,6 +11,7 @@
 #include "lumbra.h"
 #include "reportcheck.h"
 #include "reportoutput.h"
+#include "timingreport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,6 +35,7 @@ enum exitstatus { success = 0, failure = 1, usageerror = 2 };
 const char usagetext[] =
     "Usage: edidreport [--lines | --bin | --hex | --check] [--classic] [--customize=WHAT] [--language CODE]\n"
     "                  [FILE...] [--packed FILE]... [--displays [--system]]\n"
+    "       edidreport --timing METHOD SPEC [--modeline] [--language CODE]\n"
     "\n"
     "Prints the decoded report of each EDID, exactly as the \".txt\" report is saved.\n"
     "\n"
@@ -80,6 +82,16 @@ const char usagetext[] =
     "                 (\"error 127,1: ...\"), or \"no errors\"; a \".bin\" FILE is\n"
     "                 checked with every block it holds. In English unless\n"
     "                 --language says otherwise; exit status 1 on an error\n"
+    "  --timing METHOD SPEC\n"
+    "                 print one timing in full (clock, porches, sync, blanking,\n"
+    "                 polarities, rates, its detailed timing descriptor) instead\n"
+    "                 of a report. METHOD: cvt, cvt-rb, cvt-rb2, cvt-rb3, gtf,\n"
+    "                 dmt, vic. SPEC: WIDTHxHEIGHT@RATE, an i after the rate for\n"
+    "                 interlace (fields per second), then options after commas:\n"
+    "                 video-optimized (cvt-rb2), hblank=PIXELS, vblank=US,\n"
+    "                 early-vsync (cvt-rb3), secondary,C=,M=,K=,J= (gtf); for dmt\n"
+    "                 and vic also the ID (0x52, 16)\n"
+    "  --modeline     with --timing: print the timing as an X11 modeline\n"
     "  -h, --help     show this text\n"
     "\n"
     "With more than one report, each is preceded by a \"==> ... <==\" line and\n"
@@ -107,6 +119,9 @@ struct options
     bool system = false; // --displays reports the kernel's copies
     bool removeextension = false;
     bool extenderfit = false;
+    QString timingmethod; // --timing: null without it
+    QString timingspec;
+    bool modeline = false;
     QList<source> sources;
 };
 
@@ -159,6 +174,15 @@ bool parse(int argc, char **argv, options &opts)
             opts.language = QString::fromLocal8Bit(argv[++i]);
         } else if (argument.startsWith(QLatin1String("--language="))) {
             opts.language = argument.mid(11);
+        } else if (argument == QLatin1String("--timing")) {
+            if (i + 2 >= argc) {
+                usageerrortext(QStringLiteral("--timing needs a method and WIDTHxHEIGHT@RATE"));
+                return false;
+            }
+            opts.timingmethod = QString::fromLocal8Bit(argv[++i]);
+            opts.timingspec = QString::fromLocal8Bit(argv[++i]);
+        } else if (argument == QLatin1String("--modeline")) {
+            opts.modeline = true;
         } else if (argument == QLatin1String("--bin")) {
             opts.binary = true;
         } else if (argument == QLatin1String("--hex")) {
@@ -190,6 +214,14 @@ bool parse(int argc, char **argv, options &opts)
     if (opts.system && std::none_of(opts.sources.cbegin(), opts.sources.cend(), displays)) {
         usageerrortext(QStringLiteral("--system goes with --displays"));
         return false;
+    }
+    if (!opts.timingmethod.isNull() || opts.modeline) {
+        if (opts.timingmethod.isNull() || !opts.sources.isEmpty() || opts.lines || opts.binary || opts.hex
+            || opts.classic || opts.removeextension || opts.extenderfit) {
+            usageerrortext(QStringLiteral("--timing goes alone (with --modeline, --language), --modeline with --timing"));
+            return false;
+        }
+        return true;
     }
     if (!opts.help && opts.sources.isEmpty()) {
         usageerrortext(QStringLiteral("nothing to report"));
@@ -574,6 +606,9 @@ int main(int argc, char **argv)
         if (status != success)
             return status;
     }
+
+    if (!opts.timingmethod.isNull())
+        return timingreport(opts.timingmethod, opts.timingspec, opts.modeline, stdout);
 
     edid::setdecoding(opts.classic ? edid::classic : edid::cta861h);
 

@@ -2645,6 +2645,81 @@
     </message>
 </context>
 <context>
+    <name>timingdescriptor</name>
+    <message>
+        <source>Pixeltakt %1 MHz über 655,35 MHz: nur als Videoformat (VIC) möglich</source>
+        <translation>Pixeltakt %1 MHz über 655,35 MHz: nur als Videoformat (VIC) möglich</translation>
+    </message>
+    <message>
+        <source>Pixeltakt unter 10 kHz</source>
+        <translation>Pixeltakt unter 10 kHz</translation>
+    </message>
+    <message>
+        <source>Zeilensprung mit ungerader Zeilenzahl %1</source>
+        <translation>Zeilensprung mit ungerader Zeilenzahl %1</translation>
+    </message>
+    <message>
+        <source>Horizontale Pixel</source>
+        <translation>Horizontale Pixel</translation>
+    </message>
+    <message>
+        <source>Horizontale Austastung</source>
+        <translation>Horizontale Austastung</translation>
+    </message>
+    <message>
+        <source>Horizontale vordere Schwarzschulter</source>
+        <translation>Horizontale vordere Schwarzschulter</translation>
+    </message>
+    <message>
+        <source>Horizontaler Sync</source>
+        <translation>Horizontaler Sync</translation>
+    </message>
+    <message>
+        <source>Horizontale hintere Schwarzschulter</source>
+        <translation>Horizontale hintere Schwarzschulter</translation>
+    </message>
+    <message>
+        <source>Vertikale Zeilen</source>
+        <translation>Vertikale Zeilen</translation>
+    </message>
+    <message>
+        <source>Vertikale Austastung</source>
+        <translation>Vertikale Austastung</translation>
+    </message>
+    <message>
+        <source>Vertikale vordere Schwarzschulter</source>
+        <translation>Vertikale vordere Schwarzschulter</translation>
+    </message>
+    <message>
+        <source>Vertikaler Sync</source>
+        <translation>Vertikaler Sync</translation>
+    </message>
+    <message>
+        <source>Vertikale hintere Schwarzschulter</source>
+        <translation>Vertikale hintere Schwarzschulter</translation>
+    </message>
+    <message>
+        <source>Bildbreite (mm)</source>
+        <translation>Bildbreite (mm)</translation>
+    </message>
+    <message>
+        <source>Bildhöhe (mm)</source>
+        <translation>Bildhöhe (mm)</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist negativ</source>
+        <translation>%1: %2 ist negativ</translation>
+    </message>
+    <message>
+        <source>%1: %2 passt nicht in %3 Bit (höchstens %4)</source>
+        <translation>%1: %2 passt nicht in %3 Bit (höchstens %4)</translation>
+    </message>
+    <message>
+        <source>Keine sichtbaren Pixel oder Zeilen</source>
+        <translation>Keine sichtbaren Pixel oder Zeilen</translation>
+    </message>
+</context>
+<context>
     <name>velquin</name>
     <message>
         <source>Öffne existierende EDID Information</source>

@@ -2645,6 +2645,81 @@
     </message>
 </context>
 <context>
+    <name>timingdescriptor</name>
+    <message>
+        <source>Pixeltakt %1 MHz über 655,35 MHz: nur als Videoformat (VIC) möglich</source>
+        <translation>pixel clock %1 MHz above 655.35 MHz: only possible as a video format (VIC)</translation>
+    </message>
+    <message>
+        <source>Pixeltakt unter 10 kHz</source>
+        <translation>pixel clock below 10 kHz</translation>
+    </message>
+    <message>
+        <source>Zeilensprung mit ungerader Zeilenzahl %1</source>
+        <translation>interlaced with an odd number of lines, %1</translation>
+    </message>
+    <message>
+        <source>Horizontale Pixel</source>
+        <translation>horizontal pixels</translation>
+    </message>
+    <message>
+        <source>Horizontale Austastung</source>
+        <translation>horizontal blanking</translation>
+    </message>
+    <message>
+        <source>Horizontale vordere Schwarzschulter</source>
+        <translation>horizontal front porch</translation>
+    </message>
+    <message>
+        <source>Horizontaler Sync</source>
+        <translation>horizontal sync</translation>
+    </message>
+    <message>
+        <source>Horizontale hintere Schwarzschulter</source>
+        <translation>horizontal back porch</translation>
+    </message>
+    <message>
+        <source>Vertikale Zeilen</source>
+        <translation>vertical lines</translation>
+    </message>
+    <message>
+        <source>Vertikale Austastung</source>
+        <translation>vertical blanking</translation>
+    </message>
+    <message>
+        <source>Vertikale vordere Schwarzschulter</source>
+        <translation>vertical front porch</translation>
+    </message>
+    <message>
+        <source>Vertikaler Sync</source>
+        <translation>vertical sync</translation>
+    </message>
+    <message>
+        <source>Vertikale hintere Schwarzschulter</source>
+        <translation>vertical back porch</translation>
+    </message>
+    <message>
+        <source>Bildbreite (mm)</source>
+        <translation>image width (mm)</translation>
+    </message>
+    <message>
+        <source>Bildhöhe (mm)</source>
+        <translation>image height (mm)</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist negativ</source>
+        <translation>%1: %2 is negative</translation>
+    </message>
+    <message>
+        <source>%1: %2 passt nicht in %3 Bit (höchstens %4)</source>
+        <translation>%1: %2 does not fit in %3 bits (at most %4)</translation>
+    </message>
+    <message>
+        <source>Keine sichtbaren Pixel oder Zeilen</source>
+        <translation>no addressable pixels or lines</translation>
+    </message>
+</context>
+<context>
     <name>velquin</name>
     <message>
         <source>Öffne existierende EDID Information</source>
