@@ -9,7 +9,9 @@
 #include "edidtext.h"
 #include "languagefiles.h"
 #include "lumbra.h"
+#include "reportcheck.h"
 #include "reportoutput.h"
+#include "timingreport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,8 +33,9 @@ namespace {
 enum exitstatus { success = 0, failure = 1, usageerror = 2 };
 
 const char usagetext[] =
-    "Usage: edidreport [--lines | --bin | --hex] [--classic] [--customize=WHAT] [--language CODE]\n"
+    "Usage: edidreport [--lines | --bin | --hex | --check] [--classic] [--customize=WHAT] [--language CODE]\n"
     "                  [FILE...] [--packed FILE]... [--displays [--system]]\n"
+    "       edidreport --timing METHOD SPEC [--modeline] [--language CODE]\n"
     "\n"
     "Prints the decoded report of each EDID, exactly as the \".txt\" report is saved.\n"
     "\n"
@@ -74,11 +77,27 @@ const char usagetext[] =
     "                 EDID declares: 16 lower-case bytes a line, 8 lines when\n"
     "                 byte 126 is 0, else 16, which FILE, edid-decode and\n"
     "                 \"xxd -r -p\" read back\n"
+    "  --check        print, instead of the report, what breaks the standard in\n"
+    "                 each EDID, one finding a line with its byte range\n"
+    "                 (\"error 127,1: ...\"), or \"no errors\"; a \".bin\" FILE is\n"
+    "                 checked with every block it holds. In English unless\n"
+    "                 --language says otherwise; exit status 1 on an error\n"
+    "  --timing METHOD SPEC\n"
+    "                 print one timing in full (clock, porches, sync, blanking,\n"
+    "                 polarities, rates, its detailed timing descriptor) instead\n"
+    "                 of a report. METHOD: cvt, cvt-rb, cvt-rb2, cvt-rb3, gtf,\n"
+    "                 dmt, vic. SPEC: WIDTHxHEIGHT@RATE, an i after the rate for\n"
+    "                 interlace (fields per second), then options after commas:\n"
+    "                 video-optimized (cvt-rb2), hblank=PIXELS, vblank=US,\n"
+    "                 early-vsync (cvt-rb3), secondary,C=,M=,K=,J= (gtf); for dmt\n"
+    "                 and vic also the ID (0x52, 16)\n"
+    "  --modeline     with --timing: print the timing as an X11 modeline\n"
     "  -h, --help     show this text\n"
     "\n"
     "With more than one report, each is preceded by a \"==> ... <==\" line and\n"
     "separated from the one before by an empty line (not with --bin or --hex).\n"
-    "Exit status: 0 all reported, 1 an input could not be read, 2 usage error.\n";
+    "Exit status: 0 all reported, 1 an input could not be read (or --check found\n"
+    "an error), 2 usage error.\n";
 
 enum class sourcekind { file, packed, displays };
 
@@ -96,9 +115,13 @@ struct options
     QString language; // null: the code's own texts
     bool binary = false;
     bool hex = false;
+    bool check = false; // --check: the findings instead of the report
     bool system = false; // --displays reports the kernel's copies
     bool removeextension = false;
     bool extenderfit = false;
+    QString timingmethod; // --timing: null without it
+    QString timingspec;
+    bool modeline = false;
     QList<source> sources;
 };
 
@@ -151,10 +174,21 @@ bool parse(int argc, char **argv, options &opts)
             opts.language = QString::fromLocal8Bit(argv[++i]);
         } else if (argument.startsWith(QLatin1String("--language="))) {
             opts.language = argument.mid(11);
+        } else if (argument == QLatin1String("--timing")) {
+            if (i + 2 >= argc) {
+                usageerrortext(QStringLiteral("--timing needs a method and WIDTHxHEIGHT@RATE"));
+                return false;
+            }
+            opts.timingmethod = QString::fromLocal8Bit(argv[++i]);
+            opts.timingspec = QString::fromLocal8Bit(argv[++i]);
+        } else if (argument == QLatin1String("--modeline")) {
+            opts.modeline = true;
         } else if (argument == QLatin1String("--bin")) {
             opts.binary = true;
         } else if (argument == QLatin1String("--hex")) {
             opts.hex = true;
+        } else if (argument == QLatin1String("--check")) {
+            opts.check = true;
         } else if (argument.startsWith(QLatin1String("--customize="))) {
             if (!customizeboxes(argument.mid(12), opts)) {
                 usageerrortext(QStringLiteral("--customize takes extension, extender or both"));
@@ -165,8 +199,8 @@ bool parse(int argc, char **argv, options &opts)
             return false;
         }
     }
-    if (int(opts.lines) + int(opts.binary) + int(opts.hex) > 1) {
-        usageerrortext(QStringLiteral("--lines, --bin and --hex exclude each other"));
+    if (int(opts.lines) + int(opts.binary) + int(opts.hex) + int(opts.check) > 1) {
+        usageerrortext(QStringLiteral("--lines, --bin, --hex and --check exclude each other"));
         return false;
     }
     const auto standardinput = [](const source &input) {
@@ -180,6 +214,14 @@ bool parse(int argc, char **argv, options &opts)
     if (opts.system && std::none_of(opts.sources.cbegin(), opts.sources.cend(), displays)) {
         usageerrortext(QStringLiteral("--system goes with --displays"));
         return false;
+    }
+    if (!opts.timingmethod.isNull() || opts.modeline) {
+        if (opts.timingmethod.isNull() || !opts.sources.isEmpty() || opts.lines || opts.binary || opts.hex
+            || opts.classic || opts.removeextension || opts.extenderfit) {
+            usageerrortext(QStringLiteral("--timing goes alone (with --modeline, --language), --modeline with --timing"));
+            return false;
+        }
+        return true;
     }
     if (!opts.help && opts.sources.isEmpty()) {
         usageerrortext(QStringLiteral("nothing to report"));
@@ -283,7 +325,7 @@ public:
     // One EDID as the window holds it after loading (`bytes`, the entry's
     // bytes): adjusted when asked, then reported or written as ".bin".
     // `titled` gives it a title even where a lone file has none.
-    void report(const unsigned char *bytes, const QString &title, bool titled = false)
+    void report(const unsigned char *bytes, const QString &title, bool titled = false, QByteArrayView whole = {})
     {
         const bool customizing = opts.removeextension || opts.extenderfit;
         const edid::content wanted = raw ? edid::positions : edid::report;
@@ -302,7 +344,14 @@ public:
 
         if (headers || (titled && !raw))
             output.header(printable(title));
-        if (raw) {
+        if (opts.check) {
+            // The entry as the window holds it, or a file with all its blocks.
+            char saved[edid::size];
+            decoder->rawdata(saved);
+            const bool usewhole = !whole.isEmpty() && !customizing;
+            if (reportcheck(output, usewhole ? whole : QByteArrayView(saved, edid::size)))
+                errors = true;
+        } else if (raw) {
             char saved[edid::size];
             decoder->rawdata(saved);
             if (opts.hex) {
@@ -326,7 +375,7 @@ public:
         QString error;
         const edidfile::result loaded = edidfile::read(path, bytes, &error);
         if (loaded == edidfile::loaded) {
-            report(bytes, path);
+            report(bytes, path, false, opts.check ? QByteArrayView(wholefile(path)) : QByteArrayView());
             return true;
         }
         // Not a binary EDID: perhaps text holding EDIDs.
@@ -494,6 +543,9 @@ private:
     const options &opts;
     const bool raw; // --bin or --hex: bytes instead of a report
     const bool headers;
+
+public:
+    bool errors = false; // --check found an error
 };
 
 // The folder "Languages" beside the tool, as in the build folder; an installed
@@ -541,13 +593,22 @@ int main(int argc, char **argv)
     // tool's folder); without one the report keeps a stable English format.
     std::unique_ptr<QCoreApplication> application;
     std::optional<QTranslator> translator;
-    if (!opts.language.isNull()) {
+    if (opts.check && opts.language.isNull()) {
+        // The findings are written in German in the code; the tool speaks English.
+        application = std::make_unique<QCoreApplication>(argc, argv);
+        translator.emplace();
+        if (languagefiles::load(*translator, languagefolder(), QStringLiteral("Velquin_en.qm")))
+            QCoreApplication::installTranslator(&*translator);
+    } else if (!opts.language.isNull()) {
         application = std::make_unique<QCoreApplication>(argc, argv);
         translator.emplace();
         const exitstatus status = uselanguage(opts.language, *translator);
         if (status != success)
             return status;
     }
+
+    if (!opts.timingmethod.isNull())
+        return timingreport(opts.timingmethod, opts.timingspec, opts.modeline, stdout);
 
     edid::setdecoding(opts.classic ? edid::classic : edid::cta861h);
 
@@ -576,5 +637,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "edidreport: writing the output failed\n");
         return failure;
     }
-    return ok ? success : failure;
+    return ok && !run.errors ? success : failure;
 }

@@ -1,168 +1,10 @@
 #include "ctadecoder.h"
+#include "vic.h"
+#include "victable.h"
 
 namespace {
 
-// VIC 1-127 and 193-219 in the style of the classic table; VICs 1-34 read as
-// there.
-const QString formats[] = {
-        QStringLiteral("640x480(p) 59.94/60Hz 4:3"), // 1
-        QStringLiteral("720x480(p) 59.94/60Hz 4:3"), // 2
-        QStringLiteral("720x480(p) 59.94/60Hz 16:9"), // 3
-        QStringLiteral("1280x720(p) 59.94/60Hz 16:9"), // 4
-        QStringLiteral("1920x1080(i) 59.94/60Hz 16:9"), // 5
-        QStringLiteral("720x480(i) 59.94/60Hz 4:3"), // 6
-        QStringLiteral("720x480(i) 59.94/60Hz 16:9"), // 7
-        QStringLiteral("720x240(p) 59.94/60Hz 4:3"), // 8
-        QStringLiteral("720x240(p) 59.94/60Hz 16:9"), // 9
-        QStringLiteral("2880x480(i) 59.94/60Hz 4:3"), // 10
-        QStringLiteral("2880x480(i) 59.94/60Hz 16:9"), // 11
-        QStringLiteral("2880x240(p) 59.94/60Hz 4:3"), // 12
-        QStringLiteral("2880x240(p) 59.94/60Hz 16:9"), // 13
-        QStringLiteral("1440x480(p) 59.94/60Hz 4:3"), // 14
-        QStringLiteral("1440x480(p) 59.94/60Hz 16:9"), // 15
-        QStringLiteral("1920x1080(p) 59.94/60Hz 16:9"), // 16
-        QStringLiteral("720x576(p) 50Hz 4:3"), // 17
-        QStringLiteral("720x576(p) 50Hz 16:9"), // 18
-        QStringLiteral("1280x720(p) 50Hz 16:9"), // 19
-        QStringLiteral("1920x1080(i) 50Hz 16:9"), // 20
-        QStringLiteral("720x576(i) 50Hz 4:3"), // 21
-        QStringLiteral("720x576(i) 50Hz 16:9"), // 22
-        QStringLiteral("720x288(p) 50Hz 4:3"), // 23
-        QStringLiteral("720x288(p) 50Hz 16:9"), // 24
-        QStringLiteral("2880x576(i) 50Hz 4:3"), // 25
-        QStringLiteral("2880x576(i) 50Hz 16:9"), // 26
-        QStringLiteral("2880x288(p) 50Hz 4:3"), // 27
-        QStringLiteral("2880x288(p) 50Hz 16:9"), // 28
-        QStringLiteral("1440x576(p) 50Hz 4:3"), // 29
-        QStringLiteral("1440x576(p) 50Hz 16:9"), // 30
-        QStringLiteral("1920x1080(p) 50Hz 16:9"), // 31
-        QStringLiteral("1920x1080(p) 23.97/24Hz 16:9"), // 32
-        QStringLiteral("1920x1080(p) 25Hz 16:9"), // 33
-        QStringLiteral("1920x1080(p) 29.97/30Hz 16:9"), // 34
-        QStringLiteral("2880x480(p) 59.94/60Hz 4:3"), // 35
-        QStringLiteral("2880x480(p) 59.94/60Hz 16:9"), // 36
-        QStringLiteral("2880x576(p) 50Hz 4:3"), // 37
-        QStringLiteral("2880x576(p) 50Hz 16:9"), // 38
-        QStringLiteral("1920x1080(i) 50Hz 16:9"), // 39
-        QStringLiteral("1920x1080(i) 100Hz 16:9"), // 40
-        QStringLiteral("1280x720(p) 100Hz 16:9"), // 41
-        QStringLiteral("720x576(p) 100Hz 4:3"), // 42
-        QStringLiteral("720x576(p) 100Hz 16:9"), // 43
-        QStringLiteral("720x576(i) 100Hz 4:3"), // 44
-        QStringLiteral("720x576(i) 100Hz 16:9"), // 45
-        QStringLiteral("1920x1080(i) 119.88/120Hz 16:9"), // 46
-        QStringLiteral("1280x720(p) 119.88/120Hz 16:9"), // 47
-        QStringLiteral("720x480(p) 119.88/120Hz 4:3"), // 48
-        QStringLiteral("720x480(p) 119.88/120Hz 16:9"), // 49
-        QStringLiteral("720x480(i) 119.88/120Hz 4:3"), // 50
-        QStringLiteral("720x480(i) 119.88/120Hz 16:9"), // 51
-        QStringLiteral("720x576(p) 200Hz 4:3"), // 52
-        QStringLiteral("720x576(p) 200Hz 16:9"), // 53
-        QStringLiteral("720x576(i) 200Hz 4:3"), // 54
-        QStringLiteral("720x576(i) 200Hz 16:9"), // 55
-        QStringLiteral("720x480(p) 239.76/240Hz 4:3"), // 56
-        QStringLiteral("720x480(p) 239.76/240Hz 16:9"), // 57
-        QStringLiteral("720x480(i) 239.76/240Hz 4:3"), // 58
-        QStringLiteral("720x480(i) 239.76/240Hz 16:9"), // 59
-        QStringLiteral("1280x720(p) 23.97/24Hz 16:9"), // 60
-        QStringLiteral("1280x720(p) 25Hz 16:9"), // 61
-        QStringLiteral("1280x720(p) 29.97/30Hz 16:9"), // 62
-        QStringLiteral("1920x1080(p) 119.88/120Hz 16:9"), // 63
-        QStringLiteral("1920x1080(p) 100Hz 16:9"), // 64
-        QStringLiteral("1280x720(p) 23.97/24Hz 64:27"), // 65
-        QStringLiteral("1280x720(p) 25Hz 64:27"), // 66
-        QStringLiteral("1280x720(p) 29.97/30Hz 64:27"), // 67
-        QStringLiteral("1280x720(p) 50Hz 64:27"), // 68
-        QStringLiteral("1280x720(p) 59.94/60Hz 64:27"), // 69
-        QStringLiteral("1280x720(p) 100Hz 64:27"), // 70
-        QStringLiteral("1280x720(p) 119.88/120Hz 64:27"), // 71
-        QStringLiteral("1920x1080(p) 23.97/24Hz 64:27"), // 72
-        QStringLiteral("1920x1080(p) 25Hz 64:27"), // 73
-        QStringLiteral("1920x1080(p) 29.97/30Hz 64:27"), // 74
-        QStringLiteral("1920x1080(p) 50Hz 64:27"), // 75
-        QStringLiteral("1920x1080(p) 59.94/60Hz 64:27"), // 76
-        QStringLiteral("1920x1080(p) 100Hz 64:27"), // 77
-        QStringLiteral("1920x1080(p) 119.88/120Hz 64:27"), // 78
-        QStringLiteral("1680x720(p) 23.97/24Hz 64:27"), // 79
-        QStringLiteral("1680x720(p) 25Hz 64:27"), // 80
-        QStringLiteral("1680x720(p) 29.97/30Hz 64:27"), // 81
-        QStringLiteral("1680x720(p) 50Hz 64:27"), // 82
-        QStringLiteral("1680x720(p) 59.94/60Hz 64:27"), // 83
-        QStringLiteral("1680x720(p) 100Hz 64:27"), // 84
-        QStringLiteral("1680x720(p) 119.88/120Hz 64:27"), // 85
-        QStringLiteral("2560x1080(p) 23.97/24Hz 64:27"), // 86
-        QStringLiteral("2560x1080(p) 25Hz 64:27"), // 87
-        QStringLiteral("2560x1080(p) 29.97/30Hz 64:27"), // 88
-        QStringLiteral("2560x1080(p) 50Hz 64:27"), // 89
-        QStringLiteral("2560x1080(p) 59.94/60Hz 64:27"), // 90
-        QStringLiteral("2560x1080(p) 100Hz 64:27"), // 91
-        QStringLiteral("2560x1080(p) 119.88/120Hz 64:27"), // 92
-        QStringLiteral("3840x2160(p) 23.97/24Hz 16:9"), // 93
-        QStringLiteral("3840x2160(p) 25Hz 16:9"), // 94
-        QStringLiteral("3840x2160(p) 29.97/30Hz 16:9"), // 95
-        QStringLiteral("3840x2160(p) 50Hz 16:9"), // 96
-        QStringLiteral("3840x2160(p) 59.94/60Hz 16:9"), // 97
-        QStringLiteral("4096x2160(p) 23.97/24Hz 256:135"), // 98
-        QStringLiteral("4096x2160(p) 25Hz 256:135"), // 99
-        QStringLiteral("4096x2160(p) 29.97/30Hz 256:135"), // 100
-        QStringLiteral("4096x2160(p) 50Hz 256:135"), // 101
-        QStringLiteral("4096x2160(p) 59.94/60Hz 256:135"), // 102
-        QStringLiteral("3840x2160(p) 23.97/24Hz 64:27"), // 103
-        QStringLiteral("3840x2160(p) 25Hz 64:27"), // 104
-        QStringLiteral("3840x2160(p) 29.97/30Hz 64:27"), // 105
-        QStringLiteral("3840x2160(p) 50Hz 64:27"), // 106
-        QStringLiteral("3840x2160(p) 59.94/60Hz 64:27"), // 107
-        QStringLiteral("1280x720(p) 47.95/48Hz 16:9"), // 108
-        QStringLiteral("1280x720(p) 47.95/48Hz 64:27"), // 109
-        QStringLiteral("1680x720(p) 47.95/48Hz 64:27"), // 110
-        QStringLiteral("1920x1080(p) 47.95/48Hz 16:9"), // 111
-        QStringLiteral("1920x1080(p) 47.95/48Hz 64:27"), // 112
-        QStringLiteral("2560x1080(p) 47.95/48Hz 64:27"), // 113
-        QStringLiteral("3840x2160(p) 47.95/48Hz 16:9"), // 114
-        QStringLiteral("4096x2160(p) 47.95/48Hz 256:135"), // 115
-        QStringLiteral("3840x2160(p) 47.95/48Hz 64:27"), // 116
-        QStringLiteral("3840x2160(p) 100Hz 16:9"), // 117
-        QStringLiteral("3840x2160(p) 119.88/120Hz 16:9"), // 118
-        QStringLiteral("3840x2160(p) 100Hz 64:27"), // 119
-        QStringLiteral("3840x2160(p) 119.88/120Hz 64:27"), // 120
-        QStringLiteral("5120x2160(p) 23.97/24Hz 64:27"), // 121
-        QStringLiteral("5120x2160(p) 25Hz 64:27"), // 122
-        QStringLiteral("5120x2160(p) 29.97/30Hz 64:27"), // 123
-        QStringLiteral("5120x2160(p) 47.95/48Hz 64:27"), // 124
-        QStringLiteral("5120x2160(p) 50Hz 64:27"), // 125
-        QStringLiteral("5120x2160(p) 59.94/60Hz 64:27"), // 126
-        QStringLiteral("5120x2160(p) 100Hz 64:27"), // 127
-        QStringLiteral("5120x2160(p) 119.88/120Hz 64:27"), // 193
-        QStringLiteral("7680x4320(p) 23.97/24Hz 16:9"), // 194
-        QStringLiteral("7680x4320(p) 25Hz 16:9"), // 195
-        QStringLiteral("7680x4320(p) 29.97/30Hz 16:9"), // 196
-        QStringLiteral("7680x4320(p) 47.95/48Hz 16:9"), // 197
-        QStringLiteral("7680x4320(p) 50Hz 16:9"), // 198
-        QStringLiteral("7680x4320(p) 59.94/60Hz 16:9"), // 199
-        QStringLiteral("7680x4320(p) 100Hz 16:9"), // 200
-        QStringLiteral("7680x4320(p) 119.88/120Hz 16:9"), // 201
-        QStringLiteral("7680x4320(p) 23.97/24Hz 64:27"), // 202
-        QStringLiteral("7680x4320(p) 25Hz 64:27"), // 203
-        QStringLiteral("7680x4320(p) 29.97/30Hz 64:27"), // 204
-        QStringLiteral("7680x4320(p) 47.95/48Hz 64:27"), // 205
-        QStringLiteral("7680x4320(p) 50Hz 64:27"), // 206
-        QStringLiteral("7680x4320(p) 59.94/60Hz 64:27"), // 207
-        QStringLiteral("7680x4320(p) 100Hz 64:27"), // 208
-        QStringLiteral("7680x4320(p) 119.88/120Hz 64:27"), // 209
-        QStringLiteral("10240x4320(p) 23.97/24Hz 64:27"), // 210
-        QStringLiteral("10240x4320(p) 25Hz 64:27"), // 211
-        QStringLiteral("10240x4320(p) 29.97/30Hz 64:27"), // 212
-        QStringLiteral("10240x4320(p) 47.95/48Hz 64:27"), // 213
-        QStringLiteral("10240x4320(p) 50Hz 64:27"), // 214
-        QStringLiteral("10240x4320(p) 59.94/60Hz 64:27"), // 215
-        QStringLiteral("10240x4320(p) 100Hz 64:27"), // 216
-        QStringLiteral("10240x4320(p) 119.88/120Hz 64:27"), // 217
-        QStringLiteral("4096x2160(p) 100Hz 256:135"), // 218
-        QStringLiteral("4096x2160(p) 119.88/120Hz 256:135"), // 219
-};
-constexpr int lowcount = 127; // VIC 1-127 at index 0-126
-constexpr int highfirst = 193; // VIC 193-219 behind them
-constexpr int highlast = 219;
+constexpr int highfirst = 193; // the VICs after the reserved codes 128-192
 
 const char *const scantexts[4] = {
     QT_TRANSLATE_NOOP("edid", "not supported"),
@@ -176,22 +18,14 @@ const char *const ptscan0 = QT_TRANSLATE_NOOP("edid", "no data");
 
 const QString &ctadecoder::videoformat(int vic)
 {
-    if (vic >= 1 && vic <= lowcount)
-        return formats[vic - 1];
-    if (vic >= highfirst && vic <= highlast)
-        return formats[lowcount + vic - highfirst];
-    return reserved();
+    const QString *name = vicname(vic);
+    return name ? *name : reserved();
 }
 
 bool ctadecoder::interlaced(int vic)
 {
-    switch (vic) {
-    case 5: case 6: case 7: case 10: case 11: case 20: case 21: case 22: case 25: case 26:
-    case 39: case 40: case 44: case 45: case 46: case 50: case 51: case 54: case 55: case 58: case 59:
-        return true;
-    default:
-        return false;
-    }
+    const victable::entry *format = victable::find(vic);
+    return format && format->interlaced;
 }
 
 // A short video descriptor byte: 1-127 and 193-219 are the VIC itself,
