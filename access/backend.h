@@ -26,6 +26,8 @@ public:
     virtual lumbra_result enumnext(lumbra_handle &handle) = 0;
     // Fills all 256 bytes on success; on failure the caller keeps its zeros.
     virtual lumbra_result read(lumbra_handle handle, uint8_t *buffer) = 0;
+    // As read, from the EDID memory only: never the kernel's copy.
+    virtual lumbra_result readbus(lumbra_handle handle, uint8_t *buffer) = 0;
     // buffer holds the start offset and 1 to 8 data bytes, for address 0x50.
     virtual lumbra_result write(lumbra_handle handle, const uint8_t *buffer, uint32_t length) = 0;
     // The DRM connector's name, e.g. card0-DVI-I-1.

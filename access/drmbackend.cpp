@@ -63,6 +63,24 @@ nodecheck drmbackend::nodeof(const drmconnector &connector, long bus) const
     };
 }
 
+i2cstatus drmbackend::busread(const drmconnector &connector, long bus, uint8_t *buffer) const
+{
+    uint8_t offset = 0;
+    uint8_t bytes[edidsize] = {};
+    i2cmessage messages[2];
+    messages[0].address = LUMBRA_EDID_ADDRESS;
+    messages[0].data = &offset;
+    messages[0].length = 1;
+    messages[1].address = LUMBRA_EDID_ADDRESS;
+    messages[1].read = true;
+    messages[1].data = bytes;
+    messages[1].length = edidsize;
+    const i2cstatus status = transport->transfer(busdevice(bus), nodeof(connector, bus), messages, 2);
+    if (status == i2cstatus::ok)
+        std::copy(bytes, bytes + edidsize, buffer);
+    return status;
+}
+
 lumbra_result drmbackend::read(lumbra_handle handle, uint8_t *buffer)
 {
     std::size_t index = 0;
@@ -73,21 +91,9 @@ lumbra_result drmbackend::read(lumbra_handle handle, uint8_t *buffer)
     bool busfailed = false;
     const long bus = tree.ddcbus(connector);
     if (bus >= 0) {
-        uint8_t offset = 0;
-        uint8_t bytes[edidsize] = {};
-        i2cmessage messages[2];
-        messages[0].address = LUMBRA_EDID_ADDRESS;
-        messages[0].data = &offset;
-        messages[0].length = 1;
-        messages[1].address = LUMBRA_EDID_ADDRESS;
-        messages[1].read = true;
-        messages[1].data = bytes;
-        messages[1].length = edidsize;
-        const i2cstatus status = transport->transfer(busdevice(bus), nodeof(connector, bus), messages, 2);
-        if (status == i2cstatus::ok) {
-            std::copy(bytes, bytes + edidsize, buffer);
+        const i2cstatus status = busread(connector, bus, buffer);
+        if (status == i2cstatus::ok)
             return LUMBRA_OK;
-        }
         busfailed = status == i2cstatus::transferfailed;
     }
 
@@ -111,6 +117,30 @@ lumbra_result drmbackend::read(lumbra_handle handle, uint8_t *buffer)
         break;
     }
     return busfailed ? LUMBRA_I2C_READ_ERROR : LUMBRA_INVALID_EDID;
+}
+
+lumbra_result drmbackend::readbus(lumbra_handle handle, uint8_t *buffer)
+{
+    std::size_t index = 0;
+    if (!cursor.index(handle, index))
+        return LUMBRA_INVALID_DEVICE;
+    const drmconnector &connector = snapshot[index];
+    const long bus = tree.ddcbus(connector);
+    if (bus < 0)
+        return LUMBRA_DRIVER_NOT_OPEN;
+    // The same codes as a write that meets the bus in that state.
+    switch (busread(connector, bus, buffer)) {
+    case i2cstatus::ok:
+        return LUMBRA_OK;
+    case i2cstatus::nodevice:
+        return LUMBRA_DRIVER_NOT_INSTALLED;
+    case i2cstatus::denied:
+    case i2cstatus::openfailed:
+        return LUMBRA_DRIVER_OPEN_FAILED;
+    case i2cstatus::transferfailed:
+        break;
+    }
+    return LUMBRA_I2C_READ_ERROR;
 }
 
 lumbra_result drmbackend::write(lumbra_handle handle, const uint8_t *buffer, uint32_t length)

@@ -23,6 +23,7 @@ public:
     lumbra_result enumfirst(lumbra_handle &handle) override;
     lumbra_result enumnext(lumbra_handle &handle) override;
     lumbra_result read(lumbra_handle handle, uint8_t *buffer) override;
+    lumbra_result readbus(lumbra_handle handle, uint8_t *buffer) override;
     lumbra_result write(lumbra_handle handle, const uint8_t *buffer, uint32_t length) override;
     lumbra_result connectorname(lumbra_handle handle, std::string &name) override;
     lumbra_result systemedid(lumbra_handle handle, std::size_t limit, std::vector<uint8_t> &data) override;
@@ -33,6 +34,8 @@ private:
     std::string busdevice(long bus) const;
     // Accepts only the node whose numbers sysfs gives for the connector's bus.
     nodecheck nodeof(const drmconnector &connector, long bus) const;
+    // The 256 bytes of the EDID memory on the bus; buffer is filled only on success.
+    i2cstatus busread(const drmconnector &connector, long bus, uint8_t *buffer) const;
 
     drmtree tree;
     std::string devdir;

@@ -49,6 +49,22 @@ lumbra_result guarded(Call call)
     }
 }
 
+// Zeros unless the read succeeds, so that a failed read never leaves an
+// earlier EDID behind for a caller that compares the bytes.
+lumbra_result readinto(lumbra_handle handle, uint8_t *buffer, bool busonly)
+{
+    if (!buffer)
+        return LUMBRA_INVALID_PARAMETER;
+    std::memset(buffer, 0, lumbra::edidsize);
+    return guarded([handle, buffer, busonly] {
+        uint8_t bytes[lumbra::edidsize] = {};
+        const lumbra_result result = busonly ? current().readbus(handle, bytes) : current().read(handle, bytes);
+        if (result == LUMBRA_OK)
+            std::memcpy(buffer, bytes, sizeof bytes);
+        return result;
+    });
+}
+
 } // namespace
 
 extern "C" {
@@ -78,18 +94,12 @@ lumbra_result EnumGetNext(lumbra_handle *handle)
 
 lumbra_result ReadEDID256(lumbra_handle handle, uint8_t *buffer)
 {
-    if (!buffer)
-        return LUMBRA_INVALID_PARAMETER;
-    // Zeros unless the read succeeds, so that a failed read never leaves an
-    // earlier EDID behind for a caller that compares the bytes.
-    std::memset(buffer, 0, lumbra::edidsize);
-    return guarded([handle, buffer] {
-        uint8_t bytes[lumbra::edidsize] = {};
-        const lumbra_result result = current().read(handle, bytes);
-        if (result == LUMBRA_OK)
-            std::memcpy(buffer, bytes, sizeof bytes);
-        return result;
-    });
+    return readinto(handle, buffer, false);
+}
+
+lumbra_result ReadBusEDID256(lumbra_handle handle, uint8_t *buffer)
+{
+    return readinto(handle, buffer, true);
 }
 
 lumbra_result WriteI2CBuf(lumbra_handle handle, uint32_t address, const uint8_t *buffer, uint32_t length,

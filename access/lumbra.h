@@ -87,6 +87,13 @@ LUMBRA_API lumbra_result EnumGetNext(lumbra_handle *handle);
  * 0x70000011 and zeros, never the old copy, so that a read-back after
  * writing always shows what the EEPROM holds. */
 LUMBRA_API lumbra_result ReadEDID256(lumbra_handle handle, uint8_t *buffer);
+/* ReadBusEDID256 is ReadEDID256 without the kernel's copy: the 256 bytes come
+ * from the EDID memory over the display's DDC bus, or the call fails (all
+ * zeros; 0x70000011 when the bus does not answer, the codes of WriteI2CBuf
+ * when it cannot be used). For what must be what the memory holds: a backup
+ * before writing, the check that a display is still the one listed, the
+ * read-back after writing. */
+LUMBRA_API lumbra_result ReadBusEDID256(lumbra_handle handle, uint8_t *buffer);
 /* WriteI2CBuf sends one page (the start offset and 1 to 8 bytes) to 0x50.
  * Real displays: the connector's status is read again first; when it no
  * longer reads "connected" (the display was unplugged since EnumGetFirst)

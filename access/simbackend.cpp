@@ -233,6 +233,28 @@ lumbra_result simbackend::read(lumbra_handle handle, uint8_t *buffer)
     const simfaults &faults = faultsof(*shown);
     if (faults.readfault != LUMBRA_OK)
         return faults.readfault;
+    if (faults.busfault == LUMBRA_OK)
+        return readbus(handle, buffer);
+    // As on real displays: the bus does not answer, the kernel's copy does.
+    std::vector<uint8_t> copy;
+    const lumbra_result result = systemedid(handle, edidsize, copy);
+    if (result != LUMBRA_OK)
+        return faults.busfault;
+    std::fill(buffer, buffer + edidsize, uint8_t(0));
+    std::copy(copy.begin(), copy.end(), buffer);
+    return LUMBRA_OK;
+}
+
+lumbra_result simbackend::readbus(lumbra_handle handle, uint8_t *buffer)
+{
+    const display *shown = find(handle);
+    if (!shown)
+        return LUMBRA_INVALID_DEVICE;
+    const simfaults &faults = faultsof(*shown);
+    if (faults.readfault != LUMBRA_OK)
+        return faults.readfault;
+    if (faults.busfault != LUMBRA_OK)
+        return faults.busfault;
     if (!shown->readable)
         return LUMBRA_I2C_READ_ERROR;
     std::copy(shown->memory.data().begin(), shown->memory.data().end(), buffer);

@@ -112,6 +112,8 @@ bool simconfig::parse(const std::string &text, std::string &error)
             simfaults &faults = displays[section];
             if (key == "readfault") {
                 ok = tocode(value, faults.readfault);
+            } else if (key == "busfault") {
+                ok = tocode(value, faults.busfault);
             } else if (key == "writeprotect") {
                 ok = tobool(value, faults.writeprotect);
             } else if (key == "writefault") {

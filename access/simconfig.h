@@ -12,6 +12,7 @@ namespace lumbra {
 struct simfaults
 {
     lumbra_result readfault = LUMBRA_OK;   // ReadEDID256 answers this (0: reads work)
+    lumbra_result busfault = LUMBRA_OK;    // the bus read answers this; ReadEDID256 the kernel's copy
     bool writeprotect = false;             // every write answers 0x70000012, nothing stored
     lumbra_result writefault = LUMBRA_OK;  // writes into the faulty page answer this
     int writefaultat = -1;                 // an offset inside the faulty page; -1: every page

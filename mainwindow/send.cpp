@@ -11,6 +11,33 @@
 #include <algorithm>
 #include <utility>
 
+QList<senddialog::target> velquin::sendtargets(int source, int &current) const
+{
+    // Target t is display t, whose handle is handles[t].
+    current = -1;
+    QList<senddialog::target> targets;
+    for (int index = 0; index < sources.size() && targets.size() < monitorcount; ++index) {
+        const sourceentry *entry = sources.at(index);
+        // Only a display takes an EDID; the system's copy of one is no display.
+        if (entry->isfile || entry->systemof > 0)
+            continue;
+        if (index == source)
+            current = int(targets.size());
+        QString text = sourcebox->itemText(index);
+        // An adapted display entry is still the same display.
+        if (text.endsWith(QLatin1Char('*')))
+            text.chop(1);
+        const lumbra_handle handle = handles[targets.size()];
+        char connector[128] = {};
+        if (GetConnectorName(handle, connector, sizeof connector) != LUMBRA_OK)
+            connector[0] = '\0';
+        targets.append({text, handle,
+                        QByteArray(reinterpret_cast<const char *>(entry->displaybytes), sourceentry::size),
+                        QString::fromLatin1(connector), entry->modified});
+    }
+    return targets;
+}
+
 void velquin::write()
 {
     // The source is fixed here: a file handed over or pasted while the
@@ -24,22 +51,9 @@ void velquin::write()
         sourcetext = sourcebox->itemText(source);
     }
 
-    // Target t is display t, whose handle is handles[t].
-    QList<senddialog::target> targets;
-    for (int index = 0; index < sources.size() && targets.size() < monitorcount; ++index) {
-        const sourceentry *entry = sources.at(index);
-        // Only a display takes an EDID; the system's copy of one is no display.
-        if (entry->isfile || entry->systemof > 0)
-            continue;
-        QString text = sourcebox->itemText(index);
-        // An adapted display entry is still the same display.
-        if (text.endsWith(QLatin1Char('*')))
-            text.chop(1);
-        targets.append({text, handles[targets.size()],
-                        QByteArray(reinterpret_cast<const char *>(entry->displaybytes), sourceentry::size)});
-    }
-
-    targetdialog.prepare(bytes, sourcetext, targets);
+    int current = -1;
+    const QList<senddialog::target> targets = sendtargets(source, current);
+    targetdialog.prepare(bytes, sourcetext, targets, current);
     centerdialog(this, &targetdialog);
     targetdialog.exec();
 }

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,7 +33,8 @@ constexpr int pagesize = 8;        // one 24C02 page per write
 // Longer than any 24C02 write cycle (at most 5 ms): the next page and the
 // read-back never meet a busy EEPROM.
 constexpr int pagepause = 50;
-constexpr int resultlines = 5;
+constexpr int resultlines = 5;    // the result line's height at least
+constexpr int dialogwidth = 480;
 
 const QColor successcolour(0, 128, 0);
 const QColor failurecolour(192, 0, 0);
@@ -60,7 +62,7 @@ QString errorphrase(unsigned code)
 senddialog::senddialog()
     : QDialog(nullptr)
 {
-    setFixedSize(390, 300);
+    setFixedWidth(dialogwidth);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     sourceline = new QLabel;
@@ -71,6 +73,7 @@ senddialog::senddialog()
     targetgroup = new QGroupBox;
     targetbox = new QComboBox;
     targetbox->setFixedWidth(260);
+    connect(targetbox, &QComboBox::currentIndexChanged, this, &senddialog::updatestate);
     auto *grouplayout = new QVBoxLayout(targetgroup);
     grouplayout->addWidget(targetbox);
     grouplayout->addStretch();
@@ -100,11 +103,16 @@ senddialog::senddialog()
     resultline->setFrameShape(QFrame::NoFrame);
     resultline->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     resultline->setFocusPolicy(Qt::ClickFocus);
-    resultline->setFixedHeight(resultline->fontMetrics().lineSpacing() * resultlines
-                               + 2 * int(resultline->document()->documentMargin()));
+    resultline->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultline->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette resultpalette = resultline->palette();
     resultpalette.setColor(QPalette::Base, resultpalette.color(QPalette::Window));
     resultline->setPalette(resultpalette);
+
+    // Why "&Senden" cannot be clicked, when it cannot.
+    hintline = new QLabel;
+    hintline->setWordWrap(true);
+    hintline->setTextFormat(Qt::PlainText);
 
     warninglabel = new QLabel;
     warninglabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -115,6 +123,7 @@ senddialog::senddialog()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(sourceline);
     layout->addLayout(row);
+    layout->addWidget(hintline);
     layout->addWidget(progressbar);
     layout->addWidget(resultline);
     layout->addWidget(warninglabel);
@@ -132,9 +141,47 @@ void senddialog::retranslate()
     targetclose->setText(tr("S&chließen"));
     warninglabel->setText(tr("Bevor Sie die EDID Information absenden, vergewissern Sie sich bitte, dass das "
                              "Zielgerät nicht schreibgeschützt ist!"));
+    updatestate();
 }
 
-void senddialog::prepare(const QByteArray &bytes, const QString &name, const QList<target> &displays)
+QString senddialog::keyof(const target &display)
+{
+    return display.connector.isEmpty() ? display.name : display.connector;
+}
+
+void senddialog::prepare(const QByteArray &bytes, const QString &name, const QList<target> &displays, int current)
+{
+    exact = false;
+    sourcetarget = current >= 0 && current < displays.size() ? current : -1;
+    filltargets(bytes, name, displays);
+
+    // The display of the last send, wherever the list has it now; before any
+    // send the display whose entry is the source, and never a guess.
+    int selected = -1;
+    if (!lastsent.isEmpty()) {
+        for (int index = 0; index < targets.size() && selected < 0; ++index) {
+            if (keyof(targets.at(index)) == lastsent)
+                selected = index;
+        }
+    } else {
+        selected = sourcetarget;
+    }
+    targetbox->setCurrentIndex(selected);
+    updatestate();
+}
+
+void senddialog::preparerestore(const QByteArray &bytes, const QString &name, const QList<target> &displays,
+                                int index)
+{
+    sourcetarget = -1;
+    filltargets(bytes, name, displays);
+    exact = true;
+    progressbar->setRange(0, displaysize / pagesize);
+    targetbox->setCurrentIndex(index >= 0 && index < targets.size() ? index : -1);
+    updatestate();
+}
+
+void senddialog::filltargets(const QByteArray &bytes, const QString &name, const QList<target> &displays)
 {
     hassource = bytes.size() == displaysize;
     std::fill(std::begin(source), std::end(source), 0);
@@ -143,6 +190,7 @@ void senddialog::prepare(const QByteArray &bytes, const QString &name, const QLi
     sourcename = name;
     targets = displays;
 
+    const QSignalBlocker quiet(targetbox);
     targetbox->clear();
     const QIcon monitor(imagefile(QStringLiteral("monitor.png")));
     for (const target &display : std::as_const(targets))
@@ -154,25 +202,76 @@ void senddialog::prepare(const QByteArray &bytes, const QString &name, const QLi
     resultline->clear();
 }
 
+void senddialog::updatestate()
+{
+    const bool chosen = targetbox->currentIndex() >= 0 && targetbox->currentIndex() < targets.size();
+    sendbutton->setEnabled(hassource && chosen && !sending);
+    if (targets.isEmpty())
+        hintline->setText(tr("Keine Anzeige gelesen — F5 liest die Anzeigen."));
+    else if (!chosen)
+        hintline->setText(tr("Keine Anzeige gewählt: wählen Sie unter „Ziel-Hardware“ die Anzeige, die die EDID "
+                             "erhalten soll."));
+    else
+        hintline->clear();
+    hintline->setVisible(!hintline->text().isEmpty());
+    fitheight();
+}
+
+void senddialog::fitheight()
+{
+    // The result line gets as many lines as its text needs at the line's
+    // width, laid out as the text field wraps it, so that it never scrolls.
+    const QMargins margins = layout()->contentsMargins();
+    const qreal margin = resultline->document()->documentMargin();
+    const qreal width = dialogwidth - margins.left() - margins.right() - 2 * resultline->frameWidth() - 2 * margin;
+    int lines = 0;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QStringList paragraphs = resultline->toPlainText().split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        QTextLayout text(paragraph, resultline->font());
+        text.setTextOption(option);
+        text.beginLayout();
+        for (QTextLine line = text.createLine(); line.isValid(); line = text.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        text.endLayout();
+    }
+    // One line more than counted: rounding must never hide the last one.
+    const int shown = std::max(resultlines, lines + 1);
+    resultline->setFixedHeight(resultline->fontMetrics().lineSpacing() * shown + int(2 * margin)
+                               + 2 * resultline->frameWidth());
+    layout()->activate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(dialogwidth)
+                                                     : layout()->totalSizeHint().height();
+    if (height != minimumHeight() || height != maximumHeight())
+        setFixedHeight(height);
+}
+
 void senddialog::send()
 {
     const int index = targetbox->currentIndex();
     // Without a source or a target there is nothing to send.
-    if (!hassource || index < 0 || index >= targets.size())
+    if (!hassource || index < 0 || index >= targets.size() || sending)
         return;
     const target display = targets.at(index);
     const QString targetname = targetbox->itemText(index);
+    lastsent = keyof(display);
 
     // The writing blocks the window: show the disabled button before it starts.
+    sending = true;
     sendbutton->setEnabled(false);
 
-    // A copy: the entry keeps its own bytes, wrong checksums included.
+    // A copy: the entry keeps its own bytes, wrong checksums included. A
+    // backup goes back whole and as it is: a normal send of its declared
+    // blocks would leave block 1 of the EEPROM as the last send left it.
     unsigned char buffer[displaysize] = {};
     std::copy(std::begin(source), std::end(source), buffer);
-    const int length = sendlength(buffer);
-    if (!checksumvalid(1, buffer))
+    const int length = exact ? displaysize : sendlength(buffer);
+    if (!exact && !checksumvalid(1, buffer))
         buffer[blocksize - 1] = checksum(1, buffer);
-    if (length == 2 * blocksize && !checksumvalid(2, buffer))
+    if (!exact && length == 2 * blocksize && !checksumvalid(2, buffer))
         buffer[2 * blocksize - 1] = checksum(2, buffer);
 
     progressbar->setRange(0, length / pagesize);
@@ -180,10 +279,18 @@ void senddialog::send()
     resultline->clear();
     repaint();
 
+    // After the send the target's entry shows what the display holds: an
+    // adaptation of it that is not saved is lost unless it is what is sent.
     QString backuppath;
-    if (!backup(display, index + 1, backuppath)) {
+    const bool keep = !display.modified || index == sourcetarget
+                      || ask(tr("Änderungen verwerfen?"),
+                             tr("Die Änderungen an Anzeige %1 gehen verloren: nach dem Senden zeigt ihr Eintrag, was "
+                                "die Anzeige enthält.")
+                                 .arg(index + 1));
+    if (!keep || !backup(display, index + 1, backuppath)) {
         showresult(tr("Nichts gesendet: %1 bleibt unverändert.").arg(targetname), outcome::cancelled);
-        sendbutton->setEnabled(true);
+        sending = false;
+        updatestate();
         targetclose->setFocus();
         return;
     }
@@ -205,25 +312,28 @@ void senddialog::send()
             result = WriteI2CBuf(display.handle, LUMBRA_EDID_ADDRESS, page, sizeof page, 0);
             pause(pagepause);
             if (result != LUMBRA_OK)
-                throw exception(result);
+                throw exception(result, QString(), this);
             progressbar->setValue(offset / pagesize + 1);
             progressbar->repaint();
         }
 
-        readresult = ReadEDID256(display.handle, readback);
+        readresult = ReadBusEDID256(display.handle, readback);
         readdone = true;
         // A read-back that failed holds no bytes of the display: it never
         // counts as a match, whatever its zeros happen to equal.
         if (readresult == LUMBRA_OK && std::equal(buffer, buffer + length, readback)) {
             status = tr("Das Schreiben von %1 war erfolgreich.").arg(targetname);
             kind = outcome::success;
+            resulttext = status;
+            if (!backuppath.isEmpty())
+                resulttext += QLatin1Char(' ') + tr("Gesichert: %1").arg(backuppath);
         } else {
             status = tr("Das Schreiben von %1 war nicht erfolgreich. Eventuell ist die Ziel-Hardware "
                         "schreibgeschützt.")
                          .arg(targetname);
             statustime = 6000;
+            resulttext = status + wayback(backuppath);
         }
-        resulttext = status;
     } catch (exception &) {
         // The code box has been shown; the pages before this one stay written.
         if (result == LUMBRA_I2C_WRITE_ERROR && offset == 0) {
@@ -240,15 +350,11 @@ void senddialog::send()
             resulttext = status;
         }
         if (offset > 0) {
-            const QString partial =
-                backuppath.isEmpty()
-                    ? tr("Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine "
-                         "unvollständige EDID. Von der vorherigen EDID gibt es keine Sicherung.")
-                          .arg(offset)
-                    : tr("Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine "
-                         "unvollständige EDID. Die vorherige EDID liegt in %2.")
-                          .arg(QString::number(offset), backuppath);
-            resulttext += QLatin1Char(' ') + partial;
+            resulttext += QLatin1Char(' ')
+                          + tr("Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine "
+                               "unvollständige EDID.")
+                                .arg(offset)
+                          + wayback(backuppath);
         }
     }
     emit statusmessage(status, statustime);
@@ -258,7 +364,7 @@ void senddialog::send()
     // its list entry shows what the display holds now, not what it held.
     if (offset > 0) {
         if (!readdone)
-            readresult = ReadEDID256(display.handle, readback);
+            readresult = ReadBusEDID256(display.handle, readback);
         if (readresult == LUMBRA_OK) {
             const QByteArray now(reinterpret_cast<const char *>(readback), displaysize);
             targets[index].listed = now;
@@ -266,16 +372,28 @@ void senddialog::send()
         }
     }
 
-    sendbutton->setEnabled(true);
+    sending = false;
+    updatestate();
     targetclose->setFocus();
+}
+
+QString senddialog::wayback(const QString &backuppath) const
+{
+    if (backuppath.isEmpty())
+        return QLatin1Char(' ') + tr("Von der vorherigen EDID gibt es keine Sicherung.");
+    return QLatin1Char(' ') + tr("Die vorherige EDID liegt in %1.").arg(backuppath) + QLatin1Char(' ')
+           + tr("Zum Wiederherstellen: Datei → Sicherungen…, die Sicherung wählen, zurückschreiben.");
 }
 
 bool senddialog::backup(const target &display, int number, QString &backuppath)
 {
     const QString unsaved =
         tr("Die aktuelle EDID von %1 konnte nicht gesichert werden (%2). Trotzdem senden?");
+    // From the bus only: the kernel's copy, which ReadEDID256 falls back to,
+    // dates from when the display was connected and need not be what the
+    // EEPROM holds.
     unsigned char current[displaysize] = {};
-    const lumbra_result read = ReadEDID256(display.handle, current);
+    const lumbra_result read = ReadBusEDID256(display.handle, current);
     if (read != LUMBRA_OK)
         return ask(unsaved.arg(display.name.toHtmlEscaped(), errorphrase(read).toHtmlEscaped()));
 
@@ -288,15 +406,16 @@ bool senddialog::backup(const target &display, int number, QString &backuppath)
         return false;
 
     QString error;
-    backuppath = backupfile::save(backupfile::folder(), QDateTime::currentDateTime(), display.name, current, error);
+    backuppath = backupfile::save(backupfile::folder(), QDateTime::currentDateTime(), display.name, display.connector,
+                                  current, error);
     if (backuppath.isEmpty())
         return ask(unsaved.arg(display.name.toHtmlEscaped(), error.toHtmlEscaped()));
     return true;
 }
 
-bool senddialog::ask(const QString &question)
+bool senddialog::ask(const QString &question, const QString &info)
 {
-    const exception box(question, QString(), 3, this);
+    const exception box(question, info, 3, this);
     return box.answer() == QMessageBox::Yes;
 }
 
@@ -311,4 +430,5 @@ void senddialog::showresult(const QString &text, outcome kind)
         palette.setColor(QPalette::Text, this->palette().color(QPalette::WindowText));
     resultline->setPalette(palette);
     resultline->setPlainText(text);
+    fitheight();
 }

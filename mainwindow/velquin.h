@@ -72,6 +72,8 @@ private slots:
     // Puts what the send dialog's target display answered after a send into
     // that display's entry (send.cpp).
     void displayread(int target, const QByteArray &bytes);
+    // "Sicherungen…" (backups.cpp): the list of the backups; one goes back to
+    // its display or opens as an entry.
     void openbackup();
     void useassystem(); // "Als System-EDID verwenden…" (systemoverride.cpp)
     void customize();
@@ -132,6 +134,11 @@ private:
     bool systemcopy(lumbra_handle handle, const unsigned char *busbytes, unsigned char *copy) const;
     void appendsystementry(int number, const unsigned char *copy);
     QString systemnotice() const; // the status-bar sentence; empty when all agree
+    // The displays the send dialog can write to (send.cpp); current: the one
+    // whose entry is source, else -1.
+    QList<senddialog::target> sendtargets(int source, int &current) const;
+    // Writes a backup back to the display it came from (backups.cpp).
+    void restorebackup(const QString &path);
     void pickentry(int index);
     void checksumstate(int index);
     void showtree();

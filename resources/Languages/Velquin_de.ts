@@ -24,6 +24,72 @@
     </message>
 </context>
 <context>
+    <name>backuplist</name>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Hersteller und Produkt</source>
+        <translation>Hersteller und Produkt</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>backupsdialog</name>
+    <message>
+        <source>Sicherungen</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Sicherungen in %1</source>
+        <translation>Sicherungen in %1</translation>
+    </message>
+    <message>
+        <source>Noch keine Sicherungen in %1</source>
+        <translation>Noch keine Sicherungen in %1</translation>
+    </message>
+    <message>
+        <source>Zurückschreiben</source>
+        <translation>Zurückschreiben</translation>
+    </message>
+    <message>
+        <source>Schreibt die Sicherung, alle 256 Bytes, in die Anzeige zurück, von der sie stammt</source>
+        <translation>Schreibt die Sicherung, alle 256 Bytes, in die Anzeige zurück, von der sie stammt</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Lädt die Sicherung als Eintrag in das Listenfeld</source>
+        <translation>Lädt die Sicherung als Eintrag in das Listenfeld</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+</context>
+<context>
     <name>edid</name>
     <message>
         <source>    Additional Standard Timings</source>
@@ -2628,20 +2694,48 @@
         <translation>Das Beschreiben von %1 konnte nicht durchgeführt werden.</translation>
     </message>
     <message>
-        <source>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID. Von der vorherigen EDID gibt es keine Sicherung.</source>
-        <translation>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID. Von der vorherigen EDID gibt es keine Sicherung.</translation>
-    </message>
-    <message>
-        <source>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID. Die vorherige EDID liegt in %2.</source>
-        <translation>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID. Die vorherige EDID liegt in %2.</translation>
-    </message>
-    <message>
         <source>Die aktuelle EDID von %1 konnte nicht gesichert werden (%2). Trotzdem senden?</source>
         <translation>Die aktuelle EDID von %1 konnte nicht gesichert werden (%2). Trotzdem senden?</translation>
     </message>
     <message>
         <source>Anzeige %1 enthält nicht mehr die EDID aus der Liste (andere Anzeige angeschlossen?). Trotzdem senden?</source>
         <translation>Anzeige %1 enthält nicht mehr die EDID aus der Liste (andere Anzeige angeschlossen?). Trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>Keine Anzeige gelesen — F5 liest die Anzeigen.</source>
+        <translation>Keine Anzeige gelesen — F5 liest die Anzeigen.</translation>
+    </message>
+    <message>
+        <source>Keine Anzeige gewählt: wählen Sie unter „Ziel-Hardware“ die Anzeige, die die EDID erhalten soll.</source>
+        <translation>Keine Anzeige gewählt: wählen Sie unter „Ziel-Hardware“ die Anzeige, die die EDID erhalten soll.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen?</source>
+        <translation>Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Die Änderungen an Anzeige %1 gehen verloren: nach dem Senden zeigt ihr Eintrag, was die Anzeige enthält.</source>
+        <translation>Die Änderungen an Anzeige %1 gehen verloren: nach dem Senden zeigt ihr Eintrag, was die Anzeige enthält.</translation>
+    </message>
+    <message>
+        <source>Gesichert: %1</source>
+        <translation>Gesichert: %1</translation>
+    </message>
+    <message>
+        <source>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID.</source>
+        <translation>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID.</translation>
+    </message>
+    <message>
+        <source>Von der vorherigen EDID gibt es keine Sicherung.</source>
+        <translation>Von der vorherigen EDID gibt es keine Sicherung.</translation>
+    </message>
+    <message>
+        <source>Die vorherige EDID liegt in %1.</source>
+        <translation>Die vorherige EDID liegt in %1.</translation>
+    </message>
+    <message>
+        <source>Zum Wiederherstellen: Datei → Sicherungen…, die Sicherung wählen, zurückschreiben.</source>
+        <translation>Zum Wiederherstellen: Datei → Sicherungen…, die Sicherung wählen, zurückschreiben.</translation>
     </message>
 </context>
 <context>
@@ -3042,14 +3136,6 @@
         <translation>Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage</translation>
     </message>
     <message>
-        <source>Der Ordner der Sicherungen %1 kann nicht angelegt werden.</source>
-        <translation>Der Ordner der Sicherungen %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Öffne eine Sicherung der EDID einer Anzeige</source>
-        <translation>Öffne eine Sicherung der EDID einer Anzeige</translation>
-    </message>
-    <message>
         <source>Sicherungen…</source>
         <translation>Sicherungen…</translation>
     </message>
@@ -3108,6 +3194,42 @@
     <message>
         <source>Klassische Dekodierung eingeschaltet.</source>
         <translation>Klassische Dekodierung eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Sicherung von 256 Bytes.</source>
+        <translation>%1 ist keine Sicherung von 256 Bytes.</translation>
+    </message>
+    <message>
+        <source>Zurückschreiben?</source>
+        <translation>Zurückschreiben?</translation>
+    </message>
+    <message>
+        <source>An %1 hängt jetzt %2, die Sicherung stammt von %3. Trotzdem dorthin zurückschreiben?</source>
+        <translation>An %1 hängt jetzt %2, die Sicherung stammt von %3. Trotzdem dorthin zurückschreiben?</translation>
+    </message>
+    <message>
+        <source>einer unbekannten Anzeige</source>
+        <translation>einer unbekannten Anzeige</translation>
+    </message>
+    <message>
+        <source>Keine angeschlossene Anzeige passt zu der Sicherung %1.</source>
+        <translation>Keine angeschlossene Anzeige passt zu der Sicherung %1.</translation>
+    </message>
+    <message>
+        <source>Die Sicherung stammt von %1 an %2.</source>
+        <translation>Die Sicherung stammt von %1 an %2.</translation>
+    </message>
+    <message>
+        <source>einem unbekannten Anschluss</source>
+        <translation>einem unbekannten Anschluss</translation>
+    </message>
+    <message>
+        <source>Die Sicherung stammt von %1 an %2; dieselbe Anzeige hängt jetzt als %3 an %4. Dorthin zurückschreiben?</source>
+        <translation>Die Sicherung stammt von %1 an %2; dieselbe Anzeige hängt jetzt als %3 an %4. Dorthin zurückschreiben?</translation>
+    </message>
+    <message>
+        <source>Sicherung : %1</source>
+        <translation>Sicherung : %1</translation>
     </message>
 </context>
 </TS>

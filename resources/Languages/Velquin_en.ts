@@ -24,6 +24,72 @@
     </message>
 </context>
 <context>
+    <name>backuplist</name>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Connector</translation>
+    </message>
+    <message>
+        <source>Hersteller und Produkt</source>
+        <translation>Maker and product</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>backupsdialog</name>
+    <message>
+        <source>Sicherungen</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Sicherungen in %1</source>
+        <translation>Backups in %1</translation>
+    </message>
+    <message>
+        <source>Noch keine Sicherungen in %1</source>
+        <translation>No backups in %1 yet</translation>
+    </message>
+    <message>
+        <source>Zurückschreiben</source>
+        <translation>Write back</translation>
+    </message>
+    <message>
+        <source>Schreibt die Sicherung, alle 256 Bytes, in die Anzeige zurück, von der sie stammt</source>
+        <translation>Writes the backup, all 256 bytes, back into the display it came from</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Lädt die Sicherung als Eintrag in das Listenfeld</source>
+        <translation>Loads the backup as an entry into the list box</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>edid</name>
     <message>
         <source>    Additional Standard Timings</source>
@@ -2628,20 +2694,48 @@
         <translation>Writing to %1 could not be carried out.</translation>
     </message>
     <message>
-        <source>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID. Von der vorherigen EDID gibt es keine Sicherung.</source>
-        <translation>The first %1 bytes have already been written: the display now holds an incomplete EDID. There is no backup of the previous EDID.</translation>
-    </message>
-    <message>
-        <source>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID. Die vorherige EDID liegt in %2.</source>
-        <translation>The first %1 bytes have already been written: the display now holds an incomplete EDID. The previous EDID is in %2.</translation>
-    </message>
-    <message>
         <source>Die aktuelle EDID von %1 konnte nicht gesichert werden (%2). Trotzdem senden?</source>
         <translation>The current EDID of %1 could not be backed up (%2). Send anyway?</translation>
     </message>
     <message>
         <source>Anzeige %1 enthält nicht mehr die EDID aus der Liste (andere Anzeige angeschlossen?). Trotzdem senden?</source>
         <translation>Display %1 no longer holds the EDID from the list (another display connected?). Send anyway?</translation>
+    </message>
+    <message>
+        <source>Keine Anzeige gelesen — F5 liest die Anzeigen.</source>
+        <translation>No display read — F5 reads the displays.</translation>
+    </message>
+    <message>
+        <source>Keine Anzeige gewählt: wählen Sie unter „Ziel-Hardware“ die Anzeige, die die EDID erhalten soll.</source>
+        <translation>No display chosen: choose under “Target hardware” the display that is to receive the EDID.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen?</source>
+        <translation>Discard changes?</translation>
+    </message>
+    <message>
+        <source>Die Änderungen an Anzeige %1 gehen verloren: nach dem Senden zeigt ihr Eintrag, was die Anzeige enthält.</source>
+        <translation>The changes to display %1 will be lost: after sending, its entry shows what the display holds.</translation>
+    </message>
+    <message>
+        <source>Gesichert: %1</source>
+        <translation>Backed up: %1</translation>
+    </message>
+    <message>
+        <source>Die ersten %1 Bytes wurden bereits geschrieben: die Anzeige enthält jetzt eine unvollständige EDID.</source>
+        <translation>The first %1 bytes have already been written: the display now holds an incomplete EDID.</translation>
+    </message>
+    <message>
+        <source>Von der vorherigen EDID gibt es keine Sicherung.</source>
+        <translation>There is no backup of the previous EDID.</translation>
+    </message>
+    <message>
+        <source>Die vorherige EDID liegt in %1.</source>
+        <translation>The previous EDID is in %1.</translation>
+    </message>
+    <message>
+        <source>Zum Wiederherstellen: Datei → Sicherungen…, die Sicherung wählen, zurückschreiben.</source>
+        <translation>To restore it: File → Backups…, choose the backup, write it back.</translation>
     </message>
 </context>
 <context>
@@ -3042,14 +3136,6 @@
         <translation>Copies the current EDID information to the clipboard as hex text</translation>
     </message>
     <message>
-        <source>Der Ordner der Sicherungen %1 kann nicht angelegt werden.</source>
-        <translation>The backups folder %1 cannot be created.</translation>
-    </message>
-    <message>
-        <source>Öffne eine Sicherung der EDID einer Anzeige</source>
-        <translation>Open a backup of a display&apos;s EDID</translation>
-    </message>
-    <message>
         <source>Sicherungen…</source>
         <translation>Backups…</translation>
     </message>
@@ -3108,6 +3194,42 @@
     <message>
         <source>Klassische Dekodierung eingeschaltet.</source>
         <translation>Classic decoding switched on.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Sicherung von 256 Bytes.</source>
+        <translation>%1 is no backup of 256 bytes.</translation>
+    </message>
+    <message>
+        <source>Zurückschreiben?</source>
+        <translation>Write back?</translation>
+    </message>
+    <message>
+        <source>An %1 hängt jetzt %2, die Sicherung stammt von %3. Trotzdem dorthin zurückschreiben?</source>
+        <translation>%1 now has %2 connected, the backup comes from %3. Write it back there anyway?</translation>
+    </message>
+    <message>
+        <source>einer unbekannten Anzeige</source>
+        <translation>an unknown display</translation>
+    </message>
+    <message>
+        <source>Keine angeschlossene Anzeige passt zu der Sicherung %1.</source>
+        <translation>No connected display matches the backup %1.</translation>
+    </message>
+    <message>
+        <source>Die Sicherung stammt von %1 an %2.</source>
+        <translation>The backup comes from %1 on %2.</translation>
+    </message>
+    <message>
+        <source>einem unbekannten Anschluss</source>
+        <translation>an unknown connector</translation>
+    </message>
+    <message>
+        <source>Die Sicherung stammt von %1 an %2; dieselbe Anzeige hängt jetzt als %3 an %4. Dorthin zurückschreiben?</source>
+        <translation>The backup comes from %1 on %2; the same display is now connected as %3 on %4. Write it back there?</translation>
+    </message>
+    <message>
+        <source>Sicherung : %1</source>
+        <translation>Backup : %1</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,8 @@ private slots:
     void snapshotuntilnextfirst();
     void read_data();
     void read();
+    void readbus_data();
+    void readbus();
     void write_data();
     void write();
     void writetoadisplaythatisgone_data();
@@ -232,6 +234,52 @@ void tst_drm::read()
     QCOMPARE(done.messages[1].address, uint16_t(0x50));
     QCOMPARE(done.messages[1].read, true);
     QCOMPARE(done.messages[1].data.size(), 256);
+}
+
+void tst_drm::readbus_data()
+{
+    QTest::addColumn<int>("ddc");
+    QTest::addColumn<i2cstatus>("answer");
+    QTest::addColumn<uint>("expected");
+
+    QTest::newRow("bus answers") << 3 << i2cstatus::ok << uint(LUMBRA_OK);
+    QTest::newRow("bus fails: no kernel's copy") << 3 << i2cstatus::transferfailed << uint(LUMBRA_I2C_READ_ERROR);
+    QTest::newRow("no rights") << 3 << i2cstatus::denied << uint(LUMBRA_DRIVER_OPEN_FAILED);
+    QTest::newRow("bus busy") << 3 << i2cstatus::openfailed << uint(LUMBRA_DRIVER_OPEN_FAILED);
+    QTest::newRow("no i2c-dev") << 3 << i2cstatus::nodevice << uint(LUMBRA_DRIVER_NOT_INSTALLED);
+    QTest::newRow("no bus in sysfs") << -1 << i2cstatus::ok << uint(LUMBRA_DRIVER_NOT_OPEN);
+}
+
+// The bus-only read gives the EEPROM's bytes or nothing, however good the
+// kernel's copy is that ReadEDID256 would fall back to.
+void tst_drm::readbus()
+{
+    QFETCH(int, ddc);
+    QFETCH(i2cstatus, answer);
+    QFETCH(uint, expected);
+
+    fakesysfs tree;
+    const QByteArray kernel = marked(7);
+    tree.connector("card0-DP-2", "connected", kernel, ddc, {});
+    const QByteArray onbus = marked(0x55);
+    tree.bus->answer = answer;
+    tree.bus->memories[tree.device(3)] = onbus;
+    InitLumbra();
+    QCOMPARE(firsthandle(), 1u);
+
+    QByteArray bytes(256, char(0xAA));
+    QCOMPARE(ReadBusEDID256(1, reinterpret_cast<uint8_t *>(bytes.data())), expected);
+    QCOMPARE(bytes.toHex(' '), (expected == LUMBRA_OK ? onbus : QByteArray(256, '\0')).toHex(' '));
+    QCOMPARE(tree.bus->log.size(), ddc < 0 ? 0 : 1);
+    if (ddc >= 0) {
+        QCOMPARE(tree.bus->log.first().messages.size(), 2);
+        QCOMPARE(tree.bus->log.first().messages[1].data.size(), 256);
+    }
+    // The ordinary read still takes the copy where the bus fails.
+    QByteArray ordinary;
+    QCOMPARE(readedid(1, ordinary), uint(LUMBRA_OK));
+    QCOMPARE(ordinary, expected == LUMBRA_OK ? onbus : kernel);
+    QCOMPARE(ReadBusEDID256(2, reinterpret_cast<uint8_t *>(bytes.data())), uint(LUMBRA_INVALID_DEVICE));
 }
 
 void tst_drm::write_data()
@@ -557,6 +605,7 @@ void tst_drm::badinputtouchesnothing()
     QCOMPARE(EnumGetFirst(nullptr), uint(LUMBRA_INVALID_PARAMETER));
     QCOMPARE(EnumGetNext(nullptr), uint(LUMBRA_INVALID_PARAMETER));
     QCOMPARE(ReadEDID256(1, nullptr), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(ReadBusEDID256(1, nullptr), uint(LUMBRA_INVALID_PARAMETER));
     QCOMPARE(WriteI2CBuf(1, 0x50, nullptr, 9, 0), uint(LUMBRA_INVALID_PARAMETER));
     QCOMPARE(ReadEDID256(0, nullptr), uint(LUMBRA_INVALID_PARAMETER));
     QByteArray bytes;

@@ -42,6 +42,8 @@ private slots:
     void systemside();
     void systemkeys_data();
     void systemkeys();
+    void busonly_data();
+    void busonly();
 };
 
 void tst_simulated::calls_data()
@@ -366,6 +368,7 @@ void tst_simulated::badinputtouchesnothing()
     QCOMPARE(EnumGetFirst(nullptr), uint(LUMBRA_INVALID_PARAMETER));
     QCOMPARE(EnumGetNext(nullptr), uint(LUMBRA_INVALID_PARAMETER));
     QCOMPARE(ReadEDID256(1, nullptr), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(ReadBusEDID256(1, nullptr), uint(LUMBRA_INVALID_PARAMETER));
     QCOMPARE(WriteI2CBuf(1, 0x50, nullptr, 9, 0), uint(LUMBRA_INVALID_PARAMETER));
     QCOMPARE(writepage(1, 0, QByteArray(9, 'x')), uint(LUMBRA_INVALID_PARAMETER)); // 10 bytes
     QCOMPARE(writepage(1, 0, "x", 0x37), uint(LUMBRA_INVALID_I2C_ADDRESS));
@@ -748,6 +751,68 @@ void tst_simulated::systemkeys()
     folder.ini(line.isEmpty() ? QByteArray("system=a.edid\n") : "[a.bin]\n" + line + "\n");
     const stderrcapture errors;
     QCOMPARE(InitLumbra(), expected);
+}
+
+void tst_simulated::busonly_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<uint>("handle");
+    QTest::addColumn<uint>("readresult");
+    QTest::addColumn<QString>("readgives"); // "image", "system" or "zeros"
+    QTest::addColumn<uint>("busresult");    // ReadBusEDID256 gives the image or zeros
+
+    const uint ok = LUMBRA_OK;
+    const uint readerror = LUMBRA_I2C_READ_ERROR;
+    QTest::newRow("bus answers") << QByteArray() << 1u << ok << "image" << ok;
+    QTest::newRow("bus fails: the kernel's copy, bus-only fails")
+        << QByteArray("[a.bin]\nbusfault=0x70000011\nsystem=a-system.edid\n") << 1u << ok << "system" << readerror;
+    QTest::newRow("bus fails, no system key: the image as the kernel read it")
+        << QByteArray("[a.bin]\nbusfault=0x70000011\n") << 1u << ok << "image" << readerror;
+    QTest::newRow("bus fails, the kernel's copy is gone")
+        << QByteArray("[a.bin]\nbusfault=0x70000011\nsystem=gone.edid\n") << 1u << readerror << "zeros" << readerror;
+    QTest::newRow("bus fails with another code") << QByteArray("[a.bin]\nbusfault=0x70000007\nsystem=gone.edid\n")
+                                                 << 1u << uint(LUMBRA_DRIVER_NOT_OPEN) << "zeros"
+                                                 << uint(LUMBRA_DRIVER_NOT_OPEN);
+    QTest::newRow("read fault: both fail") << QByteArray("[a.bin]\nreadfault=0x70000015\nsystem=a-system.edid\n")
+                                           << 1u << uint(LUMBRA_READ_CAPABILITY_FAULT) << "zeros"
+                                           << uint(LUMBRA_READ_CAPABILITY_FAULT);
+    QTest::newRow("bus fault of another display") << QByteArray("[b.bin]\nbusfault=0x70000011\n") << 1u << ok
+                                                  << "image" << ok;
+    QTest::newRow("unknown handle") << QByteArray() << 3u << uint(LUMBRA_INVALID_DEVICE) << "zeros"
+                                    << uint(LUMBRA_INVALID_DEVICE);
+}
+
+// ReadBusEDID256 never answers with the kernel's copy, which ReadEDID256
+// takes when the bus does not answer.
+void tst_simulated::busonly()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(uint, handle);
+    QFETCH(uint, readresult);
+    QFETCH(QString, readgives);
+    QFETCH(uint, busresult);
+
+    simfolder folder;
+    const QByteArray a = simfolder::image(0x10);
+    const QByteArray system = simfolder::image(0x70, 128);
+    folder.add("a.bin", a);
+    folder.add("b.bin", simfolder::image(0x40));
+    folder.add("a-system.edid", system);
+    if (!ini.isEmpty())
+        folder.ini(ini);
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle first = 0;
+    QCOMPARE(EnumGetFirst(&first), uint(LUMBRA_OK));
+
+    QByteArray bytes;
+    QCOMPARE(readedid(handle, bytes), readresult);
+    const QByteArray zeros(256, '\0');
+    const QByteArray fromkernel = system + QByteArray(128, '\0');
+    QCOMPARE(bytes.toHex(' '), (readgives == "image" ? a : readgives == "system" ? fromkernel : zeros).toHex(' '));
+
+    QByteArray bus(256, char(0xAA));
+    QCOMPARE(ReadBusEDID256(handle, reinterpret_cast<uint8_t *>(bus.data())), busresult);
+    QCOMPARE(bus.toHex(' '), (busresult == LUMBRA_OK ? a : zeros).toHex(' '));
 }
 
 QTEST_APPLESS_MAIN(tst_simulated)

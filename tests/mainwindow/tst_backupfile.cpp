@@ -1,10 +1,15 @@
-// The backups that sending makes: their names from the time and the display,
-// their bytes, and that no backup is ever overwritten or left half-written.
+// The backups that sending makes: their names from the time, the display and
+// its connector, what a name tells again, their bytes, and that no backup is
+// ever overwritten, left half-written or left without its name on disk.
 #include "windowfixture.h"
 
 #include "backupfile.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <unistd.h>
 
 using namespace fixture;
 
@@ -22,7 +27,7 @@ QByteArray pattern(int seed)
 
 QString save(const QString &folder, const QByteArray &bytes, QString &error)
 {
-    return backupfile::save(folder, when, QStringLiteral("Anzeige 2 : SAM 05CD"),
+    return backupfile::save(folder, when, QStringLiteral("Anzeige 2 : SAM 05CD"), QString(),
                             reinterpret_cast<const unsigned char *>(bytes.constData()), error);
 }
 
@@ -41,6 +46,11 @@ private slots:
     void folder();
     void basename_data();
     void basename();
+    void parse_data();
+    void parse();
+    void syncsfolderafterlink();
+    void syncfails_data();
+    void syncfails();
     void save();
     void nooverwrite();
     void blocked();
@@ -72,6 +82,119 @@ void tst_backupfile::basename()
     QFETCH(QString, display);
     QFETCH(QString, name);
     QCOMPARE(backupfile::basename(when, display), name);
+    // A connector follows after "@", made safe, never with a "_".
+    QCOMPARE(backupfile::basename(when, display, QStringLiteral("card0-DP-1")), name + QStringLiteral("@card0-DP-1"));
+    QCOMPARE(backupfile::basename(when, display, QStringLiteral("x_y /z")), name + QStringLiteral("@x-y-z"));
+    QCOMPARE(backupfile::basename(when, display, QStringLiteral("  ")), name);
+}
+
+void tst_backupfile::parse_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stamp");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("connector");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("display and connector") << "2026-12-16_143501_Anzeige-2_SAM-05CD@card0-DP-1.bin"
+                                           << "2026-12-16_143501" << "Anzeige-2_SAM-05CD" << "card0-DP-1" << 1;
+    QTest::newRow("second in one second") << "2026-12-16_143501_Anzeige-2_SAM-05CD@card0-DP-1_2.bin"
+                                          << "2026-12-16_143501" << "Anzeige-2_SAM-05CD" << "card0-DP-1" << 2;
+    QTest::newRow("twelfth") << "2026-12-16_143501_Anzeige-2@card0-HDMI-A-1_12.BIN" << "2026-12-16_143501"
+                             << "Anzeige-2" << "card0-HDMI-A-1" << 12;
+    QTest::newRow("no display text") << "2026-12-16_143501@card0-DP-1.bin" << "2026-12-16_143501" << ""
+                                     << "card0-DP-1" << 1;
+    QTest::newRow("without connector") << "2026-12-16_143501_Anzeige-2_SAM-05CD.bin" << "2026-12-16_143501"
+                                       << "Anzeige-2_SAM-05CD" << "" << 1;
+    QTest::newRow("without connector, second") << "2026-12-16_143501_Anzeige-2_SAM-05CD_3.bin"
+                                               << "2026-12-16_143501" << "Anzeige-2_SAM-05CD" << "" << 3;
+    QTest::newRow("display ending in a number") << "2026-12-16_143501_Display-1_X_1@card0-DP-1.bin"
+                                                << "2026-12-16_143501" << "Display-1_X_1" << "card0-DP-1" << 1;
+    QTest::newRow("another file") << "my-monitor.bin" << "" << "my-monitor" << "" << 1;
+    QTest::newRow("almost a time") << "2026-12-16_14350_x.bin" << "" << "2026-12-16_14350_x" << "" << 1;
+}
+
+void tst_backupfile::parse()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stamp);
+    QFETCH(QString, display);
+    QFETCH(QString, connector);
+    QFETCH(int, number);
+    const backupfile::nameparts parts = backupfile::parse(name);
+    QCOMPARE(parts.stamp, stamp);
+    QCOMPARE(parts.display, display);
+    QCOMPARE(parts.connector, connector);
+    QCOMPARE(parts.number, number);
+    // What basename writes, parse reads back.
+    if (!connector.isEmpty() && number == 1 && !display.isEmpty()) {
+        const QDateTime time = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd_HHmmss"));
+        QCOMPARE(backupfile::basename(time, display, connector) + QStringLiteral(".bin"), name);
+    }
+}
+
+// The file is synced under its hidden name, then the folder once the file
+// is linked under its own name: a power cut cannot take the name away.
+void tst_backupfile::syncsfolderafterlink()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("backups"));
+    struct call
+    {
+        QString target;      // what the descriptor is
+        QStringList entries; // the folder at that moment
+    };
+    QList<call> calls;
+    backupfile::setsync([&](int descriptor) {
+        const QString target =
+            QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(descriptor)).symLinkTarget();
+        calls.append({target, QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)});
+        return ::fsync(descriptor);
+    });
+    const auto reset = qScopeGuard([]() { backupfile::setsync({}); });
+
+    QString error;
+    const QString path = backupfile::save(folder, when, QStringLiteral("Anzeige 2 : SAM 05CD"),
+                                          QStringLiteral("card0-DP-1"),
+                                          reinterpret_cast<const unsigned char *>(pattern(3).constData()), error);
+    QCOMPARE(error, QString());
+    QCOMPARE(path, folder + QStringLiteral("/2026-12-16_143501_Anzeige-2_SAM-05CD@card0-DP-1.bin"));
+    QCOMPARE(calls.size(), 2);
+    // The file (unnamed or under a hidden name, as the toolkit makes it) before it has its name.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    QVERIFY2(calls.at(0).target.startsWith(canonical + QLatin1Char('/')), qPrintable(calls.at(0).target));
+    QVERIFY(!calls.at(0).entries.contains(QFileInfo(path).fileName()));
+    QCOMPARE(calls.at(1).target, canonical);
+    QCOMPARE(calls.at(1).entries, QStringList{QFileInfo(path).fileName()});
+}
+
+void tst_backupfile::syncfails_data()
+{
+    QTest::addColumn<int>("failing"); // which sync fails: 1 the file's, 2 the folder's
+    QTest::addColumn<int>("left");    // files left in the folder
+    QTest::newRow("the file's") << 1 << 0;
+    QTest::newRow("the folder's") << 2 << 1;
+}
+
+// A backup that is not surely on disk is no backup: the send is told why.
+void tst_backupfile::syncfails()
+{
+    QFETCH(int, failing);
+    QFETCH(int, left);
+    QTemporaryDir dir;
+    int count = 0;
+    backupfile::setsync([&](int descriptor) {
+        if (++count == failing) {
+            errno = EIO;
+            return -1;
+        }
+        return ::fsync(descriptor);
+    });
+    const auto reset = qScopeGuard([]() { backupfile::setsync({}); });
+    QString error;
+    QCOMPARE(::save(dir.path(), pattern(0), error), QString());
+    QCOMPARE(error, QStringLiteral("%1 kann nicht geschrieben werden: Input/output error").arg(dir.path()));
+    QCOMPARE(entries(dir.path()).size(), left);
 }
 
 // The folder is made; each save in the same second gets the next number;

@@ -1,6 +1,7 @@
 #ifndef WINDOWPROBE_H
 #define WINDOWPROBE_H
 
+#include "backupsdialog.h"
 #include "detailtree.h"
 #include "edid.h"
 #include "sourceentry.h"
@@ -58,6 +59,14 @@ public:
     const QList<edid *> &decoders() const { return window.decoders; }
     int monitorcount() const { return window.monitorcount; }
     QString lastdir() const { return window.lastdir.absolutePath(); }
+
+    QLabel *hintline() const { return window.targetdialog.hintline; }
+
+    // The backups dialog of "Sicherungen…" while it is open.
+    static QTableView *backuptable(backupsdialog &dialog) { return dialog.table; }
+    static QPushButton *restorebutton(backupsdialog &dialog) { return dialog.restorebutton; }
+    static QPushButton *openbutton(backupsdialog &dialog) { return dialog.openbutton; }
+    static QLabel *folderline(backupsdialog &dialog) { return dialog.folderline; }
 
     void receivemessage(const QString &message) { window.receiveMessage(message); }
 
