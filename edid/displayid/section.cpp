@@ -212,12 +212,10 @@ void displayiddecoder::datablockbody(const datablock &b)
         return;
     case 0x7E:
     case 0x7F:
-        // 0x7F is the vendor block of 1.x, 0x7E that of 2.x.
-        if ((b.tag == 0x7E) == second()) {
-            vendor(b);
-            return;
-        }
-        break;
+        // 0x7F is the vendor block of 1.x, 0x7E that of 2.x; displays use
+        // either in either version, and the OUI tells whose block it is.
+        vendor(b);
+        return;
     case 0x81:
         ctablock(b);
         return;

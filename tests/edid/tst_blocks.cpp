@@ -315,8 +315,9 @@ void tst_blocks::displayidbroken_data()
     QTest::newRow("cut tile block") << QByteArray::fromHex("7012050000" "1200020102") << QStringLiteral("   Bytes\t01 02\t264,2");
     // an unknown tag
     QTest::newRow("unknown tag") << QByteArray::fromHex("7012050000" "5a0002abcd") << QStringLiteral("  Unknown Data Block\t5A\t261,1");
-    // the 1.x vendor tag in a 2.0 section is no vendor block
-    QTest::newRow("1.x vendor tag in 2.0") << QByteArray::fromHex("7020060000" "7f0003aabbcc") << QStringLiteral("  Unknown Data Block\t7F\t261,1");
+    // the 1.x vendor tag in a 2.0 section: still a vendor block
+    QTest::newRow("1.x vendor tag in 2.0") << QByteArray::fromHex("7020060000" "7f0003aabbcc") << QStringLiteral("   IEEE OUI\tAA-BB-CC\t264,3");
+    QTest::newRow("reserved tag 0x80") << QByteArray::fromHex("7020040000" "800001ee") << QStringLiteral("  Unknown Data Block\t80\t261,1");
     QTest::newRow("vendor block") << QByteArray::fromHex("7020070000" "7e000400aabb01") << QStringLiteral("   IEEE OUI\t00-AA-BB\t264,3");
     // a Type VII timing in 1 kHz steps
     QTest::newRow("type VII clock")
