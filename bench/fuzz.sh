@@ -3,10 +3,13 @@
 # and runs it for SECONDS (default 60). Targets:
 #   decoder   256 EDID bytes through the decoder and the text report; its
 #             corpus build-fuzz/corpus/ is seeded with the shared EDID corpus
+#   long      EDIDs of up to 32 KiB (every block decoded) through both
+#             decodings and the text report; its corpus build-fuzz/corpus-long/
+#             is seeded with the longer EDIDs of the shared corpus and data set
 #   edidtext  text through the reader of EDIDs in text; its corpus
 #             build-fuzz/corpus-edidtext/ is seeded with tests/edid/text/
 # Findings are written to build-fuzz/findings/.
-# Usage: bench/fuzz.sh [decoder|edidtext] [SECONDS]   (bench/fuzz.sh SECONDS: decoder)
+# Usage: bench/fuzz.sh [decoder|long|edidtext] [SECONDS]   (bench/fuzz.sh SECONDS: decoder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 target=decoder
@@ -18,8 +21,9 @@ build=$root/build-fuzz
 
 case $target in
   decoder)  binary=decoderfuzz;  corpus=$build/corpus;          maxlen=256 ;;
+  long)     binary=longfuzz;     corpus=$build/corpus-long;     maxlen=32768 ;;
   edidtext) binary=edidtextfuzz; corpus=$build/corpus-edidtext; maxlen=8192 ;;
-  *) echo "fuzz.sh: unknown target '$target' (decoder or edidtext)" >&2; exit 2 ;;
+  *) echo "fuzz.sh: unknown target '$target' (decoder, long or edidtext)" >&2; exit 2 ;;
 esac
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -31,9 +35,19 @@ cmake --build "$build" -j2 --target "$binary" >/dev/null
 
 mkdir -p "$corpus" "$build/findings"
 if [ -z "$(ls -A "$corpus")" ]; then
+  shared=$(cd "$root/../shared" && pwd)
   if [ "$target" = decoder ]; then
-    shared=$(cd "$root/../shared" && pwd)
     cp "$shared"/corpus/real/*.bin "$shared"/corpus/peers/*.bin "$corpus/"
+  elif [ "$target" = long ]; then
+    # The peers' longer EDIDs and every record of the set of longer EDIDs.
+    find "$shared"/corpus/peers -name '*.bin' -size +256c -exec cp {} "$corpus/" \;
+    xz -dc "$shared/bench/linuxhw-edid-long.bin.xz" | python3 -c '
+import sys
+data = sys.stdin.buffer.read()
+rows = [l.split("\t") for l in open(sys.argv[1]).read().splitlines()[1:]]
+for i, (offset, length) in enumerate((int(r[0]), int(r[1])) for r in rows):
+    open("%s/long-%04d.bin" % (sys.argv[2], i), "wb").write(data[offset:offset + length])
+' "$shared/bench/linuxhw-edid-long.tsv" "$corpus"
   else
     cp "$root"/tests/edid/text/*.txt "$corpus/"
   fi

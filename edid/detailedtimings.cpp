@@ -154,7 +154,7 @@ void edid::decodetiming(int offset, timinglevel level)
     const unsigned char flags = d[17];
 
     auto *record = new timingrecord;
-    (level == base ? basetimings : extensiontimings).append(record);
+    (level == base ? basetimings : level == extension ? extensiontimings : furthertimings).append(record);
     record->offset = o;
     record->interlace = interlacetext(flags >> 7);
     // Without text the record keeps only what the adaptation reads.
@@ -243,12 +243,12 @@ void edid::decodetiming(int offset, timinglevel level)
     ++timingcount;
 }
 
-void edid::decodeextensiontimings(int start)
+void edid::decodeextensiontimings(int start, int end, timinglevel level)
 {
     // Every slot must end at the latest on the extension's checksum byte.
-    for (int slot = start; slot + timingsize <= size; slot += timingsize) {
+    for (int slot = start; slot + timingsize <= end; slot += timingsize) {
         if (raw[slot] == 0 && raw[slot + 1] == 0)
             continue; // an unused slot; later slots may still hold timings
-        decodetiming(slot, extension);
+        decodetiming(slot, level);
     }
 }

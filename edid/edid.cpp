@@ -130,12 +130,17 @@ edid::edid(const unsigned char *data, int length, content what)
         if (maketext || s.records)
             (this->*s.decode)();
     }
+    // The blocks behind block 1 only make text: the adaptation and the saved
+    // bytes need nothing of them.
+    if (maketext && bytecount > size)
+        decodefurtherblocks();
 }
 
 edid::~edid()
 {
     qDeleteAll(basetimings);
     qDeleteAll(extensiontimings);
+    qDeleteAll(furthertimings);
     qDeleteAll(videodescriptors);
     qDeleteAll(audiodescriptors);
     // Lists that nobody else holds a copy of go to the next decoder.
@@ -237,7 +242,7 @@ QString edid::padzeros(const QString &text, int width)
 
 QString edid::bits(int offset) const
 {
-    if (offset < 0 || offset >= size)
+    if (offset < 0 || offset >= bytecount)
         return QStringLiteral("00000000");
     return padzeros(QString::number(raw[offset], 2), 8);
 }
@@ -246,7 +251,7 @@ int edid::bitfield(int offset, int k, int n) const
 {
     // Character k of the 8-character base-2 text is bit 7 - k; a field that
     // would reach past bit 0 is cut there instead of shifting by a negative count.
-    if (offset < 0 || offset >= size || k < 0 || n <= 0 || k > 7)
+    if (offset < 0 || offset >= bytecount || k < 0 || n <= 0 || k > 7)
         return 0;
     if (k + n > 8)
         n = 8 - k;
@@ -255,5 +260,5 @@ int edid::bitfield(int offset, int k, int n) const
 
 bool edid::bit(int offset, int b) const
 {
-    return offset >= 0 && offset < size && b >= 0 && b <= 7 && ((raw[offset] >> b) & 1);
+    return offset >= 0 && offset < bytecount && b >= 0 && b <= 7 && ((raw[offset] >> b) & 1);
 }

@@ -80,7 +80,7 @@ public:
     };
     static textline textlayout(QStringView line);
 
-    // Bit helpers of the sections; an offset outside the 256 bytes reads as 0.
+    // Bit helpers of the sections; an offset outside the length() bytes reads as 0.
     // The byte as 8 base-2 characters, character 0 = bit 7.
     QString bits(int offset) const;
     // Field of n bits of byte `offset`, starting at bit character k (0 = bit 7).
@@ -88,7 +88,9 @@ public:
     // Whether bit b (7 = most significant) of byte `offset` is set.
     bool bit(int offset, int b) const;
 
-    enum timinglevel { base, extension };
+    // `further`: a CTA block behind block 1, whose timings the adaptation
+    // never sees.
+    enum timinglevel { base, extension, further };
 
     // frame: `raw` holds length() bytes, in `local` for 256 bytes and on the
     // heap for a longer EDID.
@@ -117,6 +119,7 @@ public:
     int timingcount = 1; // number of the next decoded descriptor
     QList<timingrecord *> basetimings;
     QList<timingrecord *> extensiontimings;
+    QList<timingrecord *> furthertimings; // of the CTA blocks behind block 1
 
     // display descriptors and range limits (descriptors.cpp, rangelimits.cpp)
 private:
@@ -165,6 +168,7 @@ private:
 
 private:
     friend class ctadecoder; // the CTA-861-H data block collection (edid/cta/)
+    friend class displayiddecoder; // DisplayID sections (edid/displayid/)
 
     unsigned char local[size] = {};
     std::unique_ptr<unsigned char[]> heap;
@@ -213,8 +217,20 @@ private:
 
     // helpers of the section decoders
     void decodetiming(int offset, timinglevel level);
-    void decodeextensiontimings(int start);
+    void decodeextensiontimings(int start, int end = size, timinglevel level = extension);
     void decoderangelimits(int offset);
+
+    // blocks 2 and beyond, and block 1 when it is no CTA block (blocks.cpp)
+    void decodefurtherblocks();
+    void decodeblockbody(int block);
+    void decodectablock(int base);
+    void decodeblockmap(int base);
+    void bytelines(int from, int end);
+    // The checksum line `source` of the `count` bytes from `from`, the last
+    // of which is the checksum byte.
+    void checksumline(const char *source, int from, int count);
+    QString blockname(int base) const; // the heading's name of the block at base
+    QString kindname(unsigned char tag) const; // a block kind as the block map names it
 };
 
 #endif

@@ -9,6 +9,7 @@ constexpr int timingoffsetbyte = 130;  // byte 130: where the detailed timings s
 constexpr int capabilitybyte = 131;    // byte 131: underscan, audio, YCbCr flags and native format count
 constexpr int firstdatablock = 132;    // the data block collection starts behind the header
 constexpr unsigned char ceatag = 0x02;
+constexpr unsigned char displayidtag = 0x70;
 
 const char *extensionname(unsigned char tag)
 {
@@ -50,9 +51,13 @@ void edid::decodeextension()
         return;
 
     if (maketext)
-        lines.join(u" ", word(extensionname(raw[extensiontag])));
-    if (raw[extensiontag] != ceatag)
+        lines.join(u" ", mode == cta861h ? blockname(128) : word(extensionname(raw[extensiontag])));
+    if (raw[extensiontag] != ceatag) {
+        // The CTA-861-H decoding shows every kind of block (blocks.cpp).
+        if (mode == cta861h && maketext)
+            decodeblockbody(1);
         return;
+    }
 
     const int revision = raw[cearevisionbyte];
     if (revision < 1 || revision > 3) {
@@ -80,6 +85,23 @@ void edid::decodeextension()
         else
             decodedatablocks(128 + d);
     }
+}
+
+QString edid::blockname(int base) const
+{
+    // DisplayID names its version in the section's first byte.
+    if (raw[base] == displayidtag) {
+        const unsigned char version = raw[base + 1];
+        return filled(QT_TR_NOOP("DisplayID %1.%2"), decimal(version >> 4), decimal(version & 0x0F));
+    }
+    return word(extensionname(raw[base]));
+}
+
+QString edid::kindname(unsigned char tag) const
+{
+    if (tag == displayidtag)
+        return QStringLiteral("DisplayID");
+    return word(extensionname(tag));
 }
 
 QString edid::supporttext(bool set) const

@@ -104,9 +104,14 @@ void ctadecoder::audioblock(const block &b)
     title(QT_TRANSLATE_NOOP("edid", "  Audio Data Block"));
     // Only whole descriptors: a block cut short by the end of the extension ends
     // with the last descriptor whose three bytes lie within it.
+    audiodescriptor shown; // a later block's descriptor, kept by none
     for (int s = b.start + 1; s + 2 < b.end; s += 3) {
-        auto *record = new audiodescriptor;
-        d.audiodescriptors.append(record);
+        ++audiocount;
+        audiodescriptor *record = &shown;
+        if (records) {
+            record = new audiodescriptor;
+            d.audiodescriptors.append(record);
+        }
         record->offset = s;
         if (!text)
             continue;
@@ -118,7 +123,7 @@ void ctadecoder::audioblock(const block &b)
 
         const decimal first(s);
         const decimal third(s + 2);
-        d.line(QT_TRANSLATE_NOOP("edid", "   Block %1"), decimal(int(d.audiodescriptors.size())));
+        d.line(QT_TRANSLATE_NOOP("edid", "   Block %1"), decimal(audiocount));
         d.line(QT_TRANSLATE_NOOP("edid", "    Maximum Channel Count\t%1\t%2,1"), decimal(record->channels), first);
         if (code == extendedcode)
             line(QT_TRANSLATE_NOOP("edid", "    Audio Format\t%1\t%2"), record->format, rangetext(s, 3));
@@ -155,7 +160,7 @@ void ctadecoder::speakerlines(const block &b, int from, int count)
 void ctadecoder::speakerblock(const block &b)
 {
     title(QT_TRANSLATE_NOOP("edid", "  Speaker Allocation Data Block"));
-    if (b.has(b.start + 1))
+    if (b.has(b.start + 1) && records)
         d.speakerposition = b.start + 1;
     speakerlines(b, b.start + 1, 21);
     bytelines(b, b.start + 4);

@@ -18,12 +18,16 @@
 class ctadecoder
 {
 public:
-    explicit ctadecoder(edid &decoder) : d(decoder), raw(decoder.raw), text(decoder.maketext) {}
+    // A collection of data blocks from `first` that no block reaches past
+    // `stop`: by default block 1's, which alone keeps the records of the
+    // adaptation (it works on blocks 0 and 1).
+    explicit ctadecoder(edid &decoder, int first = 132, int stop = 255, bool keep = true)
+        : d(decoder), raw(decoder.raw), text(decoder.maketext), records(keep), firstdatablock(first), checksumbyte(stop)
+    {
+    }
 
-    // The extension's last byte is its checksum, never block data.
-    static constexpr int checksumbyte = 255;
-
-    // The blocks from byte 132 up to `end` (128 + the detailed timing offset).
+    // The blocks from `first` up to `end` (the CTA block's start + its detailed
+    // timing offset).
     void walk(int end);
 
     // One data block: header at `start`, payload from `start` + 1 up to
@@ -47,7 +51,12 @@ private:
     edid &d;
     const unsigned char *raw;
     const bool text;
+    const bool records;
+    const int firstdatablock;
+    // The CTA block's last byte is its checksum, never block data.
+    const int checksumbyte;
     int limit = 0; // end of the collection, at most the checksum byte
+    int audiocount = 0; // short audio descriptors of this block so far
 
     // walk and the blocks without fields of their own (datablocks.cpp)
     void extended(const block &b);

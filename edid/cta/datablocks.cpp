@@ -4,15 +4,13 @@
 
 namespace {
 
-constexpr int firstdatablock = 132; // behind the 4-byte header of the extension
-
 enum tag { audiotag = 1, videotag = 2, vendortag = 3, speakertag = 4, transfertag = 5, extendedtag = 7 };
 
 } // namespace
 
 void ctadecoder::walk(int end)
 {
-    // A detailed timing offset beyond the extension (bytes 130 above 127) is
+    // A detailed timing offset beyond the extension (byte 2 above 127) is
     // broken; the collection then ends before the checksum.
     limit = qMin(end, checksumbyte);
     int p = firstdatablock;

@@ -41,7 +41,7 @@ void ctadecoder::svdline(int k, int q, bool record, int videoblock)
 {
     const int vic = svdvic(raw[q]);
     const bool native = raw[q] >= 129 && raw[q] <= 192;
-    if (record) {
+    if (record && records) {
         auto *descriptor = new videodescriptor;
         d.videodescriptors.append(descriptor);
         descriptor->offset = q;
@@ -91,7 +91,7 @@ void ctadecoder::ycbcr420map(const block &b)
     // descriptor of the video data blocks, in the order of the collection.
     int svds[8 * 30];
     int count = 0;
-    for (int p = 132; p < limit;) {
+    for (int p = firstdatablock; p < limit;) {
         const int length = raw[p] & 0x1F;
         if ((raw[p] >> 5) == 2) {
             for (int q = p + 1; q <= p + length && q < checksumbyte && count < int(sizeof svds / sizeof svds[0]); ++q)

@@ -1779,6 +1779,546 @@
         <source>up to %1 slices, %2 MHz per slice</source>
         <translation>bis zu %1 Slices, %2 MHz je Slice</translation>
     </message>
+    <message>
+        <source> Further Blocks Not Decoded	%1	%2</source>
+        <translation> Weitere Blöcke, nicht dekodiert	%1	%2</translation>
+    </message>
+    <message>
+        <source> Block %1: %2</source>
+        <translation> Block %1: %2</translation>
+    </message>
+    <message>
+        <source>  Block Checksum	%1	%2</source>
+        <translation>  Blockprüfsumme	%1	%2</translation>
+    </message>
+    <message>
+        <source>  CEA Version	%1	%2</source>
+        <translation>  CEA Version	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Underscan	%1	%2</source>
+        <translation>  Underscan	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Basic Audio	%1	%2</source>
+        <translation>  Basic Audio	%1	%2</translation>
+    </message>
+    <message>
+        <source>  YCbCr 4:4:4	%1	%2</source>
+        <translation>  YCbCr 4:4:4	%1	%2</translation>
+    </message>
+    <message>
+        <source>  YCbCr 4:2:2	%1	%2</source>
+        <translation>  YCbCr 4:2:2	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Total Native Formats	%1	%2</source>
+        <translation>  Anzahl nativer Formate	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Block %1	%2	%3,1</source>
+        <translation>  Block %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source>  Bytes	%1	%2</source>
+        <translation>  Bytes	%1	%2</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>gültig</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>  Adaptive Sync Data Block</source>
+        <translation>  Adaptive Sync Datenblock</translation>
+    </message>
+    <message>
+        <source>   Descriptor %1	%2	%3</source>
+        <translation>   Deskriptor %1	%2	%3</translation>
+    </message>
+    <message>
+        <source>native panel range</source>
+        <translation>nativer Bereich des Panels</translation>
+    </message>
+    <message>
+        <source>reduced refresh range</source>
+        <translation>verringerter Bildwiederholbereich</translation>
+    </message>
+    <message>
+        <source>    Flags	%1	%2</source>
+        <translation>    Flags	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Maximum Duration Increase	%1 ms	%2</source>
+        <translation>    Maximale Verlängerung der Bilddauer	%1 ms	%2</translation>
+    </message>
+    <message>
+        <source>    Minimum Refresh Rate	%1 Hz	%2</source>
+        <translation>    Minimale Bildwiederholrate	%1 Hz	%2</translation>
+    </message>
+    <message>
+        <source>    Maximum Refresh Rate	%1 Hz	%2</source>
+        <translation>    Maximale Bildwiederholrate	%1 Hz	%2</translation>
+    </message>
+    <message>
+        <source>    Maximum Duration Decrease	%1 ms	%2</source>
+        <translation>    Maximale Verkürzung der Bilddauer	%1 ms	%2</translation>
+    </message>
+    <message>
+        <source>  CTA-861 DisplayID Data Block</source>
+        <translation>  CTA-861 DisplayID Datenblock</translation>
+    </message>
+    <message>
+        <source>  Display Interface Features Data Block</source>
+        <translation>  Datenblock der Schnittstellenmerkmale</translation>
+    </message>
+    <message>
+        <source>   Bits per Color, RGB	%1	%2</source>
+        <translation>   Bits pro Farbe, RGB	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Bits per Color, YCbCr 4:4:4	%1	%2</source>
+        <translation>   Bits pro Farbe, YCbCr 4:4:4	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Bits per Color, YCbCr 4:2:2	%1	%2</source>
+        <translation>   Bits pro Farbe, YCbCr 4:2:2	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Bits per Color, YCbCr 4:2:0	%1	%2</source>
+        <translation>   Bits pro Farbe, YCbCr 4:2:0	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Minimum Pixel Rate for YCbCr 4:2:0	%1	%2</source>
+        <translation>   Minimale Pixelrate für YCbCr 4:2:0	%1	%2</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>jede</translation>
+    </message>
+    <message>
+        <source>   Minimum Pixel Rate for YCbCr 4:2:0	%1 MHz	%2</source>
+        <translation>   Minimale Pixelrate für YCbCr 4:2:0	%1 MHz	%2</translation>
+    </message>
+    <message>
+        <source>   Audio Sampling Rates	%1	%2</source>
+        <translation>   Audio-Abtastraten	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Color Space and EOTF Combinations	%1	%2</source>
+        <translation>   Farbraum- und EOTF-Kombinationen	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Color Space and EOTF Combinations 2	%1	%2</source>
+        <translation>   Farbraum- und EOTF-Kombinationen 2	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Additional Combinations	%1	%2</source>
+        <translation>   Weitere Kombinationen	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Combination %1	%2	%3</source>
+        <translation>    Kombination %1	%2	%3</translation>
+    </message>
+    <message>
+        <source>  Display Parameters Data Block</source>
+        <translation>  Datenblock der Anzeigeparameter</translation>
+    </message>
+    <message>
+        <source>   Image Size	%1 mm x %2 mm	%3</source>
+        <translation>   Bildgröße	%1 mm x %2 mm	%3</translation>
+    </message>
+    <message>
+        <source>   Native Pixel Format	%1 x %2	%3</source>
+        <translation>   Native Auflösung	%1 x %2	%3</translation>
+    </message>
+    <message>
+        <source>   Feature Support	%1	%2</source>
+        <translation>   Unterstützte Funktionen	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Gamma	%1	%2</source>
+        <translation>   Gamma	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Dynamic Bits per Color (Native / Overall)	%1 / %2	%3</source>
+        <translation>   Dynamische Bits pro Farbe (nativ / gesamt)	%1 / %2	%3</translation>
+    </message>
+    <message>
+        <source>   Scan Orientation	%1	%2</source>
+        <translation>   Abtastrichtung	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Luminance Information	%1	%2</source>
+        <translation>   Leuchtdichteangaben	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Color Information	%1	%2</source>
+        <translation>   Farbangaben	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Integrated Audio Speaker	%1	%2</source>
+        <translation>   Eingebauter Lautsprecher	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Primary 1 (x, y)	%1, %2	%3</source>
+        <translation>   Primärfarbe 1 (x, y)	%1, %2	%3</translation>
+    </message>
+    <message>
+        <source>   Primary 2 (x, y)	%1, %2	%3</source>
+        <translation>   Primärfarbe 2 (x, y)	%1, %2	%3</translation>
+    </message>
+    <message>
+        <source>   Primary 3 (x, y)	%1, %2	%3</source>
+        <translation>   Primärfarbe 3 (x, y)	%1, %2	%3</translation>
+    </message>
+    <message>
+        <source>   White Point (x, y)	%1, %2	%3</source>
+        <translation>   Weißpunkt (x, y)	%1, %2	%3</translation>
+    </message>
+    <message>
+        <source>   Maximum Luminance (Full Coverage)	%1	%2</source>
+        <translation>   Maximale Leuchtdichte (volle Fläche)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Maximum Luminance (10% Coverage)	%1	%2</source>
+        <translation>   Maximale Leuchtdichte (10 % der Fläche)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Minimum Luminance	%1	%2</source>
+        <translation>   Minimale Leuchtdichte	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Native Color Depth	%1	%2</source>
+        <translation>   Native Farbtiefe	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Display Device Technology	%1	%2</source>
+        <translation>   Anzeigetechnik	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Product Identification Data Block</source>
+        <translation>  Datenblock der Produktkennung</translation>
+    </message>
+    <message>
+        <source>   IEEE OUI	%1	%2</source>
+        <translation>   IEEE OUI	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Manufacturer ID	%1	%2</source>
+        <translation>   Herstellerkennung	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Product Code	%1	%2</source>
+        <translation>   Produktcode	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Serial Number	%1	%2</source>
+        <translation>   Seriennummer	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Model Year	%1	%2</source>
+        <translation>   Modelljahr	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Week of Manufacture	%1	%2</source>
+        <translation>   Herstellungswoche	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Year of Manufacture	%1	%2</source>
+        <translation>   Herstellungsjahr	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Product ID String	%1	%2</source>
+        <translation>   Produktbezeichnung	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Color Characteristics Data Block</source>
+        <translation>  Datenblock der Farbeigenschaften</translation>
+    </message>
+    <message>
+        <source>  Type I Detailed Timings Data Block</source>
+        <translation>  Datenblock detaillierter Timings Typ I</translation>
+    </message>
+    <message>
+        <source>  Type II Detailed Timings Data Block</source>
+        <translation>  Datenblock detaillierter Timings Typ II</translation>
+    </message>
+    <message>
+        <source>  Type III Short Timings Data Block</source>
+        <translation>  Datenblock kurzer Timings Typ III</translation>
+    </message>
+    <message>
+        <source>  Type IV DMT Timings Data Block</source>
+        <translation>  Datenblock der DMT-Timings Typ IV</translation>
+    </message>
+    <message>
+        <source>  VESA DMT Timings Data Block</source>
+        <translation>  Datenblock der VESA-DMT-Timings</translation>
+    </message>
+    <message>
+        <source>  CTA-861 Timings Data Block</source>
+        <translation>  Datenblock der CTA-861-Timings</translation>
+    </message>
+    <message>
+        <source>  Video Timing Range Data Block</source>
+        <translation>  Datenblock des Timing-Bereichs</translation>
+    </message>
+    <message>
+        <source>  Product Serial Number Data Block</source>
+        <translation>  Datenblock der Seriennummer</translation>
+    </message>
+    <message>
+        <source>  GP ASCII String Data Block</source>
+        <translation>  Datenblock mit ASCII-Text</translation>
+    </message>
+    <message>
+        <source>  Display Device Data Data Block</source>
+        <translation>  Datenblock der Gerätedaten</translation>
+    </message>
+    <message>
+        <source>  Interface Power Sequencing Data Block</source>
+        <translation>  Datenblock der Einschaltfolge</translation>
+    </message>
+    <message>
+        <source>  Transfer Characteristics Data Block</source>
+        <translation>  Datenblock der Übertragungskennlinie</translation>
+    </message>
+    <message>
+        <source>  Display Interface Data Block</source>
+        <translation>  Datenblock der Anzeigeschnittstelle</translation>
+    </message>
+    <message>
+        <source>  Stereo Display Interface Data Block</source>
+        <translation>  Datenblock der Stereo-Schnittstelle</translation>
+    </message>
+    <message>
+        <source>  Type V Short Timings Data Block</source>
+        <translation>  Datenblock kurzer Timings Typ V</translation>
+    </message>
+    <message>
+        <source>  Tiled Display Topology Data Block</source>
+        <translation>  Datenblock der Kachelanordnung</translation>
+    </message>
+    <message>
+        <source>  Type VI Detailed Timings Data Block</source>
+        <translation>  Datenblock detaillierter Timings Typ VI</translation>
+    </message>
+    <message>
+        <source>  Type VII Detailed Timings Data Block</source>
+        <translation>  Datenblock detaillierter Timings Typ VII</translation>
+    </message>
+    <message>
+        <source>  Type VIII Enumerated Timing Codes Data Block</source>
+        <translation>  Datenblock der Timing-Codes Typ VIII</translation>
+    </message>
+    <message>
+        <source>  Type IX Formula-based Timings Data Block</source>
+        <translation>  Datenblock formelbasierter Timings Typ IX</translation>
+    </message>
+    <message>
+        <source>  Dynamic Video Timing Range Limits Data Block</source>
+        <translation>  Datenblock dynamischer Timing-Grenzen</translation>
+    </message>
+    <message>
+        <source>  ContainerID Data Block</source>
+        <translation>  Datenblock der ContainerID</translation>
+    </message>
+    <message>
+        <source>  Section Checksum	%1	%2</source>
+        <translation>  Abschnittsprüfsumme	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Padding	%1	%2</source>
+        <translation>  Auffüllung	%1	%2</translation>
+    </message>
+    <message>
+        <source>all zero</source>
+        <translation>alles Null</translation>
+    </message>
+    <message>
+        <source>not all zero</source>
+        <translation>nicht alles Null</translation>
+    </message>
+    <message>
+        <source>  Version	%1	%2</source>
+        <translation>  Version	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Section Length	%1	%2</source>
+        <translation>  Abschnittslänge	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Display Product Primary Use Case	%1	%2</source>
+        <translation>  Hauptverwendung	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Display Product Type	%1	%2</source>
+        <translation>  Produktart	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Extension Count	%1	%2</source>
+        <translation>  Anzahl Erweiterungen	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Filler	%1	%2</source>
+        <translation>  Füllbytes	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Length	%1 (beyond the section)	%2</source>
+        <translation>   Länge	%1 (über den Abschnitt hinaus)	%2</translation>
+    </message>
+    <message>
+        <source>  Unknown Data Block	%1	%2</source>
+        <translation>  Unbekannter Datenblock	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Bytes	%1	%2</source>
+        <translation>   Bytes	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Timings	%1	%2</source>
+        <translation>   Timings	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Stereo Interface Method	%1	%2</source>
+        <translation>   Stereo-Verfahren	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Physical Enclosures	%1	%2</source>
+        <translation>   Gehäuse	%1	%2</translation>
+    </message>
+    <message>
+        <source>single</source>
+        <translation>eines</translation>
+    </message>
+    <message>
+        <source>multiple</source>
+        <translation>mehrere</translation>
+    </message>
+    <message>
+        <source>   Behavior as the Only Tile	%1	%2</source>
+        <translation>   Verhalten als einzige Kachel	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Behavior with Fewer Tiles	%1	%2</source>
+        <translation>   Verhalten bei weniger Kacheln	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Tiles (H x V)	%1 x %2	%3</source>
+        <translation>   Kacheln (H x V)	%1 x %2	%3</translation>
+    </message>
+    <message>
+        <source>   Tile Location (H, V)	%1, %2	%3</source>
+        <translation>   Kachelposition (H, V)	%1, %2	%3</translation>
+    </message>
+    <message>
+        <source>   Tile Size	%1 x %2	%3</source>
+        <translation>   Kachelgröße	%1 x %2	%3</translation>
+    </message>
+    <message>
+        <source>   Pixel Multiplier	%1	%2</source>
+        <translation>   Pixelfaktor	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Top Bezel	%1 Pixel	%2</source>
+        <translation>   Rahmen oben	%1 Pixel	%2</translation>
+    </message>
+    <message>
+        <source>   Bottom Bezel	%1 Pixel	%2</source>
+        <translation>   Rahmen unten	%1 Pixel	%2</translation>
+    </message>
+    <message>
+        <source>   Right Bezel	%1 Pixel	%2</source>
+        <translation>   Rahmen rechts	%1 Pixel	%2</translation>
+    </message>
+    <message>
+        <source>   Left Bezel	%1 Pixel	%2</source>
+        <translation>   Rahmen links	%1 Pixel	%2</translation>
+    </message>
+    <message>
+        <source>   Bezel Information	%1	%2</source>
+        <translation>   Rahmenangaben	%1	%2</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>preferred</source>
+        <translation>bevorzugt</translation>
+    </message>
+    <message>
+        <source>   Timing %1	%2	%3</source>
+        <translation>   Timing %1	%2	%3</translation>
+    </message>
+    <message>
+        <source>    Pixel Clock	%1 MHz	%2</source>
+        <translation>    Pixeltakt	%1 MHz	%2</translation>
+    </message>
+    <message>
+        <source>    Aspect Ratio	%1	%2</source>
+        <translation>    Seitenverhältnis	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Scan Type	%1	%2</source>
+        <translation>    Abtastart	%1	%2</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Zeilensprung</translation>
+    </message>
+    <message>
+        <source>Non-Interlaced</source>
+        <translation>Ohne Zeilensprung</translation>
+    </message>
+    <message>
+        <source>    Stereo	%1	%2</source>
+        <translation>    Stereo	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Horizontal Active / Blank	%1 / %2 Pixel	%3</source>
+        <translation>    Horizontal aktiv / Austastung	%1 / %2 Pixel	%3</translation>
+    </message>
+    <message>
+        <source>    Horizontal Front Porch / Sync Width	%1 / %2 Pixel	%3</source>
+        <translation>    Horizontal Front Porch / Sync-Breite	%1 / %2 Pixel	%3</translation>
+    </message>
+    <message>
+        <source>    Horizontal Sync	%1	%2</source>
+        <translation>    H-Sync-Polarität	%1	%2</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positiv</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>    Vertical Active / Blank	%1 / %2 Lines	%3</source>
+        <translation>    Vertikal aktiv / Austastung	%1 / %2 Zeilen	%3</translation>
+    </message>
+    <message>
+        <source>    Vertical Front Porch / Sync Width	%1 / %2 Lines	%3</source>
+        <translation>    Vertikal Front Porch / Sync-Breite	%1 / %2 Zeilen	%3</translation>
+    </message>
+    <message>
+        <source>    Vertical Sync	%1	%2</source>
+        <translation>    V-Sync-Polarität	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Code Type	%1	%2</source>
+        <translation>   Code-Art	%1	%2</translation>
+    </message>
+    <message>
+        <source>DisplayID %1.%2</source>
+        <translation>DisplayID %1.%2</translation>
+    </message>
 </context>
 <context>
     <name>edidcheck</name>

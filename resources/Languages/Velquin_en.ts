@@ -1779,6 +1779,546 @@
         <source>up to %1 slices, %2 MHz per slice</source>
         <translation>up to %1 slices, %2 MHz per slice</translation>
     </message>
+    <message>
+        <source> Further Blocks Not Decoded	%1	%2</source>
+        <translation> Further Blocks Not Decoded	%1	%2</translation>
+    </message>
+    <message>
+        <source> Block %1: %2</source>
+        <translation> Block %1: %2</translation>
+    </message>
+    <message>
+        <source>  Block Checksum	%1	%2</source>
+        <translation>  Block Checksum	%1	%2</translation>
+    </message>
+    <message>
+        <source>  CEA Version	%1	%2</source>
+        <translation>  CEA Version	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Underscan	%1	%2</source>
+        <translation>  Underscan	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Basic Audio	%1	%2</source>
+        <translation>  Basic Audio	%1	%2</translation>
+    </message>
+    <message>
+        <source>  YCbCr 4:4:4	%1	%2</source>
+        <translation>  YCbCr 4:4:4	%1	%2</translation>
+    </message>
+    <message>
+        <source>  YCbCr 4:2:2	%1	%2</source>
+        <translation>  YCbCr 4:2:2	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Total Native Formats	%1	%2</source>
+        <translation>  Total Native Formats	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Block %1	%2	%3,1</source>
+        <translation>  Block %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source>  Bytes	%1	%2</source>
+        <translation>  Bytes	%1	%2</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>valid</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>invalid</translation>
+    </message>
+    <message>
+        <source>  Adaptive Sync Data Block</source>
+        <translation>  Adaptive Sync Data Block</translation>
+    </message>
+    <message>
+        <source>   Descriptor %1	%2	%3</source>
+        <translation>   Descriptor %1	%2	%3</translation>
+    </message>
+    <message>
+        <source>native panel range</source>
+        <translation>native panel range</translation>
+    </message>
+    <message>
+        <source>reduced refresh range</source>
+        <translation>reduced refresh range</translation>
+    </message>
+    <message>
+        <source>    Flags	%1	%2</source>
+        <translation>    Flags	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Maximum Duration Increase	%1 ms	%2</source>
+        <translation>    Maximum Duration Increase	%1 ms	%2</translation>
+    </message>
+    <message>
+        <source>    Minimum Refresh Rate	%1 Hz	%2</source>
+        <translation>    Minimum Refresh Rate	%1 Hz	%2</translation>
+    </message>
+    <message>
+        <source>    Maximum Refresh Rate	%1 Hz	%2</source>
+        <translation>    Maximum Refresh Rate	%1 Hz	%2</translation>
+    </message>
+    <message>
+        <source>    Maximum Duration Decrease	%1 ms	%2</source>
+        <translation>    Maximum Duration Decrease	%1 ms	%2</translation>
+    </message>
+    <message>
+        <source>  CTA-861 DisplayID Data Block</source>
+        <translation>  CTA-861 DisplayID Data Block</translation>
+    </message>
+    <message>
+        <source>  Display Interface Features Data Block</source>
+        <translation>  Display Interface Features Data Block</translation>
+    </message>
+    <message>
+        <source>   Bits per Color, RGB	%1	%2</source>
+        <translation>   Bits per Color, RGB	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Bits per Color, YCbCr 4:4:4	%1	%2</source>
+        <translation>   Bits per Color, YCbCr 4:4:4	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Bits per Color, YCbCr 4:2:2	%1	%2</source>
+        <translation>   Bits per Color, YCbCr 4:2:2	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Bits per Color, YCbCr 4:2:0	%1	%2</source>
+        <translation>   Bits per Color, YCbCr 4:2:0	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Minimum Pixel Rate for YCbCr 4:2:0	%1	%2</source>
+        <translation>   Minimum Pixel Rate for YCbCr 4:2:0	%1	%2</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>   Minimum Pixel Rate for YCbCr 4:2:0	%1 MHz	%2</source>
+        <translation>   Minimum Pixel Rate for YCbCr 4:2:0	%1 MHz	%2</translation>
+    </message>
+    <message>
+        <source>   Audio Sampling Rates	%1	%2</source>
+        <translation>   Audio Sampling Rates	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Color Space and EOTF Combinations	%1	%2</source>
+        <translation>   Color Space and EOTF Combinations	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Color Space and EOTF Combinations 2	%1	%2</source>
+        <translation>   Color Space and EOTF Combinations 2	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Additional Combinations	%1	%2</source>
+        <translation>   Additional Combinations	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Combination %1	%2	%3</source>
+        <translation>    Combination %1	%2	%3</translation>
+    </message>
+    <message>
+        <source>  Display Parameters Data Block</source>
+        <translation>  Display Parameters Data Block</translation>
+    </message>
+    <message>
+        <source>   Image Size	%1 mm x %2 mm	%3</source>
+        <translation>   Image Size	%1 mm x %2 mm	%3</translation>
+    </message>
+    <message>
+        <source>   Native Pixel Format	%1 x %2	%3</source>
+        <translation>   Native Pixel Format	%1 x %2	%3</translation>
+    </message>
+    <message>
+        <source>   Feature Support	%1	%2</source>
+        <translation>   Feature Support	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Gamma	%1	%2</source>
+        <translation>   Gamma	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Dynamic Bits per Color (Native / Overall)	%1 / %2	%3</source>
+        <translation>   Dynamic Bits per Color (Native / Overall)	%1 / %2	%3</translation>
+    </message>
+    <message>
+        <source>   Scan Orientation	%1	%2</source>
+        <translation>   Scan Orientation	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Luminance Information	%1	%2</source>
+        <translation>   Luminance Information	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Color Information	%1	%2</source>
+        <translation>   Color Information	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Integrated Audio Speaker	%1	%2</source>
+        <translation>   Integrated Audio Speaker	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Primary 1 (x, y)	%1, %2	%3</source>
+        <translation>   Primary 1 (x, y)	%1, %2	%3</translation>
+    </message>
+    <message>
+        <source>   Primary 2 (x, y)	%1, %2	%3</source>
+        <translation>   Primary 2 (x, y)	%1, %2	%3</translation>
+    </message>
+    <message>
+        <source>   Primary 3 (x, y)	%1, %2	%3</source>
+        <translation>   Primary 3 (x, y)	%1, %2	%3</translation>
+    </message>
+    <message>
+        <source>   White Point (x, y)	%1, %2	%3</source>
+        <translation>   White Point (x, y)	%1, %2	%3</translation>
+    </message>
+    <message>
+        <source>   Maximum Luminance (Full Coverage)	%1	%2</source>
+        <translation>   Maximum Luminance (Full Coverage)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Maximum Luminance (10% Coverage)	%1	%2</source>
+        <translation>   Maximum Luminance (10% Coverage)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Minimum Luminance	%1	%2</source>
+        <translation>   Minimum Luminance	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Native Color Depth	%1	%2</source>
+        <translation>   Native Color Depth	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Display Device Technology	%1	%2</source>
+        <translation>   Display Device Technology	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Product Identification Data Block</source>
+        <translation>  Product Identification Data Block</translation>
+    </message>
+    <message>
+        <source>   IEEE OUI	%1	%2</source>
+        <translation>   IEEE OUI	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Manufacturer ID	%1	%2</source>
+        <translation>   Manufacturer ID	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Product Code	%1	%2</source>
+        <translation>   Product Code	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Serial Number	%1	%2</source>
+        <translation>   Serial Number	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Model Year	%1	%2</source>
+        <translation>   Model Year	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Week of Manufacture	%1	%2</source>
+        <translation>   Week of Manufacture	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Year of Manufacture	%1	%2</source>
+        <translation>   Year of Manufacture	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Product ID String	%1	%2</source>
+        <translation>   Product ID String	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Color Characteristics Data Block</source>
+        <translation>  Color Characteristics Data Block</translation>
+    </message>
+    <message>
+        <source>  Type I Detailed Timings Data Block</source>
+        <translation>  Type I Detailed Timings Data Block</translation>
+    </message>
+    <message>
+        <source>  Type II Detailed Timings Data Block</source>
+        <translation>  Type II Detailed Timings Data Block</translation>
+    </message>
+    <message>
+        <source>  Type III Short Timings Data Block</source>
+        <translation>  Type III Short Timings Data Block</translation>
+    </message>
+    <message>
+        <source>  Type IV DMT Timings Data Block</source>
+        <translation>  Type IV DMT Timings Data Block</translation>
+    </message>
+    <message>
+        <source>  VESA DMT Timings Data Block</source>
+        <translation>  VESA DMT Timings Data Block</translation>
+    </message>
+    <message>
+        <source>  CTA-861 Timings Data Block</source>
+        <translation>  CTA-861 Timings Data Block</translation>
+    </message>
+    <message>
+        <source>  Video Timing Range Data Block</source>
+        <translation>  Video Timing Range Data Block</translation>
+    </message>
+    <message>
+        <source>  Product Serial Number Data Block</source>
+        <translation>  Product Serial Number Data Block</translation>
+    </message>
+    <message>
+        <source>  GP ASCII String Data Block</source>
+        <translation>  GP ASCII String Data Block</translation>
+    </message>
+    <message>
+        <source>  Display Device Data Data Block</source>
+        <translation>  Display Device Data Data Block</translation>
+    </message>
+    <message>
+        <source>  Interface Power Sequencing Data Block</source>
+        <translation>  Interface Power Sequencing Data Block</translation>
+    </message>
+    <message>
+        <source>  Transfer Characteristics Data Block</source>
+        <translation>  Transfer Characteristics Data Block</translation>
+    </message>
+    <message>
+        <source>  Display Interface Data Block</source>
+        <translation>  Display Interface Data Block</translation>
+    </message>
+    <message>
+        <source>  Stereo Display Interface Data Block</source>
+        <translation>  Stereo Display Interface Data Block</translation>
+    </message>
+    <message>
+        <source>  Type V Short Timings Data Block</source>
+        <translation>  Type V Short Timings Data Block</translation>
+    </message>
+    <message>
+        <source>  Tiled Display Topology Data Block</source>
+        <translation>  Tiled Display Topology Data Block</translation>
+    </message>
+    <message>
+        <source>  Type VI Detailed Timings Data Block</source>
+        <translation>  Type VI Detailed Timings Data Block</translation>
+    </message>
+    <message>
+        <source>  Type VII Detailed Timings Data Block</source>
+        <translation>  Type VII Detailed Timings Data Block</translation>
+    </message>
+    <message>
+        <source>  Type VIII Enumerated Timing Codes Data Block</source>
+        <translation>  Type VIII Enumerated Timing Codes Data Block</translation>
+    </message>
+    <message>
+        <source>  Type IX Formula-based Timings Data Block</source>
+        <translation>  Type IX Formula-based Timings Data Block</translation>
+    </message>
+    <message>
+        <source>  Dynamic Video Timing Range Limits Data Block</source>
+        <translation>  Dynamic Video Timing Range Limits Data Block</translation>
+    </message>
+    <message>
+        <source>  ContainerID Data Block</source>
+        <translation>  ContainerID Data Block</translation>
+    </message>
+    <message>
+        <source>  Section Checksum	%1	%2</source>
+        <translation>  Section Checksum	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Padding	%1	%2</source>
+        <translation>  Padding	%1	%2</translation>
+    </message>
+    <message>
+        <source>all zero</source>
+        <translation>all zero</translation>
+    </message>
+    <message>
+        <source>not all zero</source>
+        <translation>not all zero</translation>
+    </message>
+    <message>
+        <source>  Version	%1	%2</source>
+        <translation>  Version	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Section Length	%1	%2</source>
+        <translation>  Section Length	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Display Product Primary Use Case	%1	%2</source>
+        <translation>  Display Product Primary Use Case	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Display Product Type	%1	%2</source>
+        <translation>  Display Product Type	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Extension Count	%1	%2</source>
+        <translation>  Extension Count	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Filler	%1	%2</source>
+        <translation>  Filler	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Length	%1 (beyond the section)	%2</source>
+        <translation>   Length	%1 (beyond the section)	%2</translation>
+    </message>
+    <message>
+        <source>  Unknown Data Block	%1	%2</source>
+        <translation>  Unknown Data Block	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Bytes	%1	%2</source>
+        <translation>   Bytes	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Timings	%1	%2</source>
+        <translation>   Timings	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Stereo Interface Method	%1	%2</source>
+        <translation>   Stereo Interface Method	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Physical Enclosures	%1	%2</source>
+        <translation>   Physical Enclosures	%1	%2</translation>
+    </message>
+    <message>
+        <source>single</source>
+        <translation>single</translation>
+    </message>
+    <message>
+        <source>multiple</source>
+        <translation>multiple</translation>
+    </message>
+    <message>
+        <source>   Behavior as the Only Tile	%1	%2</source>
+        <translation>   Behavior as the Only Tile	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Behavior with Fewer Tiles	%1	%2</source>
+        <translation>   Behavior with Fewer Tiles	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Tiles (H x V)	%1 x %2	%3</source>
+        <translation>   Tiles (H x V)	%1 x %2	%3</translation>
+    </message>
+    <message>
+        <source>   Tile Location (H, V)	%1, %2	%3</source>
+        <translation>   Tile Location (H, V)	%1, %2	%3</translation>
+    </message>
+    <message>
+        <source>   Tile Size	%1 x %2	%3</source>
+        <translation>   Tile Size	%1 x %2	%3</translation>
+    </message>
+    <message>
+        <source>   Pixel Multiplier	%1	%2</source>
+        <translation>   Pixel Multiplier	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Top Bezel	%1 Pixel	%2</source>
+        <translation>   Top Bezel	%1 Pixel	%2</translation>
+    </message>
+    <message>
+        <source>   Bottom Bezel	%1 Pixel	%2</source>
+        <translation>   Bottom Bezel	%1 Pixel	%2</translation>
+    </message>
+    <message>
+        <source>   Right Bezel	%1 Pixel	%2</source>
+        <translation>   Right Bezel	%1 Pixel	%2</translation>
+    </message>
+    <message>
+        <source>   Left Bezel	%1 Pixel	%2</source>
+        <translation>   Left Bezel	%1 Pixel	%2</translation>
+    </message>
+    <message>
+        <source>   Bezel Information	%1	%2</source>
+        <translation>   Bezel Information	%1	%2</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>preferred</source>
+        <translation>preferred</translation>
+    </message>
+    <message>
+        <source>   Timing %1	%2	%3</source>
+        <translation>   Timing %1	%2	%3</translation>
+    </message>
+    <message>
+        <source>    Pixel Clock	%1 MHz	%2</source>
+        <translation>    Pixel Clock	%1 MHz	%2</translation>
+    </message>
+    <message>
+        <source>    Aspect Ratio	%1	%2</source>
+        <translation>    Aspect Ratio	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Scan Type	%1	%2</source>
+        <translation>    Scan Type	%1	%2</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Non-Interlaced</source>
+        <translation>Non-Interlaced</translation>
+    </message>
+    <message>
+        <source>    Stereo	%1	%2</source>
+        <translation>    Stereo	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Horizontal Active / Blank	%1 / %2 Pixel	%3</source>
+        <translation>    Horizontal Active / Blank	%1 / %2 Pixel	%3</translation>
+    </message>
+    <message>
+        <source>    Horizontal Front Porch / Sync Width	%1 / %2 Pixel	%3</source>
+        <translation>    Horizontal Front Porch / Sync Width	%1 / %2 Pixel	%3</translation>
+    </message>
+    <message>
+        <source>    Horizontal Sync	%1	%2</source>
+        <translation>    Horizontal Sync	%1	%2</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positive</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>    Vertical Active / Blank	%1 / %2 Lines	%3</source>
+        <translation>    Vertical Active / Blank	%1 / %2 Lines	%3</translation>
+    </message>
+    <message>
+        <source>    Vertical Front Porch / Sync Width	%1 / %2 Lines	%3</source>
+        <translation>    Vertical Front Porch / Sync Width	%1 / %2 Lines	%3</translation>
+    </message>
+    <message>
+        <source>    Vertical Sync	%1	%2</source>
+        <translation>    Vertical Sync	%1	%2</translation>
+    </message>
+    <message>
+        <source>   Code Type	%1	%2</source>
+        <translation>   Code Type	%1	%2</translation>
+    </message>
+    <message>
+        <source>DisplayID %1.%2</source>
+        <translation>DisplayID %1.%2</translation>
+    </message>
 </context>
 <context>
     <name>edidcheck</name>

@@ -44,6 +44,11 @@ const char *const checkedbyhand[] = {
     "cta/vendor-video",      // Dolby Vision vendor-specific video block, vendor-specific audio
     "cta/hdmi-audio",        // an AV receiver: HDMI audio block, many audio formats and speakers
     "cta/displayport",       // DisplayPort monitor with a CTA-861 extension
+    // EDIDs longer than 256 bytes, decoded whole (golden/long/, see its
+    // README), every block behind block 1 checked against edid-decode:
+    "long/tiled-displayid", // tiled monitor: CTA block, DisplayID 1.2 with Type I timings and tile topology
+    "long/displayid2",      // DisplayID 2.0 block with Type VII timings
+    "long/two-cta",         // two CTA blocks and a DisplayID 1.2 block
 };
 
 // The lines of a golden file, which ends every line with LF; false when the
@@ -113,6 +118,15 @@ private:
 
 std::unique_ptr<edid> tst_golden::load(const QString &name)
 {
+    // The longer EDIDs are decoded from all their bytes.
+    if (name.startsWith(QLatin1String("long/"))) {
+        QFile file(goldendir + name + QStringLiteral(".bin"));
+        if (!file.open(QIODevice::ReadOnly))
+            return nullptr;
+        const QByteArray data = file.readAll();
+        edid::setdecoding(edid::cta861h);
+        return std::make_unique<edid>(reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
+    }
     unsigned char bytes[edidfile::size];
     QString error;
     if (edidfile::read(goldendir + name + QStringLiteral(".bin"), bytes, &error) != edidfile::loaded) {
@@ -131,7 +145,7 @@ void tst_golden::everyfilehasarow()
     QStringList listed;
     for (const char *name : checkedbyhand)
         listed.append(QString::fromLatin1(name));
-    for (const QString &folder : {QString(), QStringLiteral("cta/")}) {
+    for (const QString &folder : {QString(), QStringLiteral("cta/"), QStringLiteral("long/")}) {
         const QStringList files = QDir(goldendir + folder).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
         for (const QString &file : files)
             QVERIFY2(listed.contains(folder + QFileInfo(file).completeBaseName()),

@@ -45,6 +45,7 @@ const QString shareddir = QStringLiteral(VELQUIN_SHARED_DIR);
 // Empty when the lines keep the report-line format, else what is wrong.
 QString formatfault(const edid &decoder)
 {
+    const int length = decoder.length();
     const linebuffer &lines = decoder.lines;
     if (lines.isEmpty() || lines.first() != QLatin1String("EDID"))
         return QStringLiteral("first line is not \"EDID\"");
@@ -66,9 +67,9 @@ QString formatfault(const edid &decoder)
             bool offsetok = false, countok = false;
             const int offset = range.size() == 2 ? range.at(0).toInt(&offsetok) : 0;
             const int count = range.size() == 2 ? range.at(1).toInt(&countok) : 0;
-            if (!offsetok || !countok || offset < 0 || count < 0 || offset + count > 256
+            if (!offsetok || !countok || offset < 0 || count < 0 || offset + count > length
                 || parts.at(2).contains(QLatin1Char(' ')) || parts.at(2).contains(QLatin1Char('+')))
-                fault = QStringLiteral("byte range outside the 256 bytes");
+                fault = QStringLiteral("byte range outside the EDID's bytes");
         }
         if (!fault.isEmpty())
             return QStringLiteral("line %1 \"%2\": %3").arg(QString::number(i), line.toString(), fault);
@@ -125,6 +126,7 @@ private slots:
     void packed();
     void customized();
     void classicunchanged();
+    void longer();
 };
 
 void tst_sweep::init()
@@ -272,6 +274,65 @@ void tst_sweep::classicunchanged()
     }
     edid::setdecoding(edid::cta861h);
     QCOMPARE(hash.result().toHex(), QByteArray("845fdb7d75ae4820e946dee7cd00e83e"));
+}
+
+// Every EDID of the set of longer EDIDs at its full length, in both
+// decodings: the lines keep the format, every byte range lies within the
+// EDID, the classic decoding shows blocks 0 and 1 as for their 256 bytes,
+// and each block behind them gets its heading. Under the sanitizers this is
+// where reads outside the longer bytes show up.
+void tst_sweep::longer()
+{
+    const QString source = shareddir + QStringLiteral("/bench/linuxhw-edid-long.bin.xz");
+    QFile table(shareddir + QStringLiteral("/bench/linuxhw-edid-long.tsv"));
+    if (!QFileInfo::exists(source) || !table.open(QIODevice::ReadOnly | QIODevice::Text))
+        QSKIP("the set of longer EDIDs (../shared/bench) is not beside the checkout");
+    QProcess xz;
+    xz.start(QStringLiteral("xz"), {QStringLiteral("-dc"), source});
+    QVERIFY(xz.waitForFinished(-1) && xz.exitCode() == 0);
+    const QByteArray data = xz.readAllStandardOutput();
+    table.readLine(); // the header
+    int records = 0;
+    QStringList faults;
+    while (!table.atEnd()) {
+        const QList<QByteArray> columns = table.readLine().trimmed().split('\t');
+        QVERIFY(columns.size() >= 2);
+        const qsizetype offset = columns[0].toLongLong();
+        const int length = columns[1].toInt();
+        QVERIFY(offset >= 0 && length > 256 && offset + length <= data.size());
+        const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData() + offset);
+        QString fault;
+        for (const edid::decoding mode : {edid::cta861h, edid::classic}) {
+            edid::setdecoding(mode);
+            const edid decoder(bytes, length);
+            const edid first(bytes);
+            if (fault.isEmpty())
+                fault = formatfault(decoder);
+            const int blocks = length / 128;
+            if (fault.isEmpty() && mode == edid::classic) {
+                bool same = decoder.lines.size() == first.lines.size() + 1;
+                for (qsizetype i = 0; same && i < first.lines.size(); ++i)
+                    same = decoder.lines.at(i) == first.lines.at(i);
+                if (!same || decoder.lines.at(decoder.lines.size() - 1)
+                                 != QStringLiteral(" Further Blocks Not Decoded\t%1\t256,%2").arg(blocks - 2).arg(length - 256))
+                    fault = QStringLiteral("the classic decoding does not end as for 256 bytes with one line");
+            }
+            if (fault.isEmpty() && mode == edid::cta861h) {
+                const QString heading = QStringLiteral(" Block %1: ").arg(blocks - 1);
+                bool found = false;
+                for (const QStringView line : decoder.lines)
+                    found = found || line.startsWith(heading);
+                if (!found)
+                    fault = QStringLiteral("no heading of the last block");
+            }
+        }
+        edid::setdecoding(edid::cta861h);
+        if (!fault.isEmpty() && faults.size() < 20)
+            faults.append(QStringLiteral("record %1: ").arg(records) + fault);
+        ++records;
+    }
+    QCOMPARE(records, 2590);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char **argv)
