@@ -1,4 +1,5 @@
 #include "handover.h"
+#include "handoverfailure.h"
 #include "pause.h"
 #include "singleapplication.h"
 #include "splash.h"
@@ -9,8 +10,12 @@ int main(int argc, char **argv)
     SingleApplication application(argc, argv, QStringLiteral("unique"));
     if (application.alreadyRunning()) {
         // argc and argv are what the application left after taking its own
-        // options. When the running copy does not take them, stderr says so.
-        return application.postMessage(encodehandover(commandline(argc, argv), workingfolder())) ? 0 : 1;
+        // options. When the running copy does not take them, stderr and a
+        // box say so.
+        if (application.postMessage(encodehandover(commandline(argc, argv), workingfolder())))
+            return 0;
+        showhandoverfailure(application.failure());
+        return 1;
     }
     const QStringList arguments = QCoreApplication::arguments();
 

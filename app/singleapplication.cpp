@@ -67,23 +67,35 @@ SingleApplication::SingleApplication(int &argc, char **argv, const QString &key)
     senderlock = std::make_unique<filelock>(name + QStringLiteral(".sender"));
     sharedmemory.setNativeKey(name);
 
-    if (instancelock->trylock()) {
+    bool first = instancelock->trylock();
+    if (!first && instancelock->isopen()) {
+        // A copy runs. It may be between taking its lock and making the
+        // segment, which on a busy machine (fifty starts at once) takes a
+        // while: wait for the segment as long as a hand-over would wait, and
+        // take over when that copy ends meanwhile.
+        const QDeadlineTimer deadline(answertime);
+        for (;;) {
+            if (attachtoown()) {
+                running = true;
+                return;
+            }
+            if (instancelock->trylock()) {
+                first = true;
+                break;
+            }
+            if (deadline.hasExpired()) {
+                qDebug("Unable to create single instance.");
+                return;
+            }
+            QThread::msleep(5);
+        }
+    }
+    if (first) {
         // No copy runs: take over a segment left behind, or make a new one.
         if (!attachtoown() && !sharedmemory.create(segmentsize)) {
             qDebug("Unable to create single instance.");
             return;
         }
-    } else if (instancelock->isopen()) {
-        // A copy runs; it may be between taking its lock and making the segment.
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            if (attachtoown()) {
-                running = true;
-                return;
-            }
-            QThread::msleep(25);
-        }
-        qDebug("Unable to create single instance.");
-        return;
     } else {
         // Without a lock file only the segment can tell.
         if (attachtoown()) {
@@ -104,6 +116,9 @@ SingleApplication::SingleApplication(int &argc, char **argv, const QString &key)
     auto *timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &SingleApplication::checkForMessage);
     timer->start(1000);
+    quickpoll = new QTimer(this);
+    quickpoll->setSingleShot(true);
+    connect(quickpoll, &QTimer::timeout, this, &SingleApplication::checkForMessage);
 }
 
 SingleApplication::~SingleApplication() = default;
@@ -121,24 +136,32 @@ bool SingleApplication::alreadyRunning() const
     return running;
 }
 
+SingleApplication::handoverfailure SingleApplication::failure() const
+{
+    return failed;
+}
+
 bool SingleApplication::postMessage(const QString &message)
 {
     if (!running)
         return false;
     const qsizetype size = sharedmemory.size();
-    if (!sharedmemory.isAttached() || size < 3) {
+    if (!sharedmemory.isAttached() || size < 3 + countersize) {
         std::fprintf(stderr, "Velquin: the running copy's segment cannot be used; nothing was handed over.\n");
+        failed = handoverfailure::unusable;
         return false;
     }
     // Later starts hand over one after the other, so that their parts never
     // interleave.
-    if (!senderlock->lock(answertime)) {
-        std::fprintf(stderr, "Velquin: another start is still handing its files to the running copy; "
-                             "nothing was handed over.\n");
+    if (!waitforturn()) {
+        std::fprintf(stderr, "Velquin: the running copy took nothing from the starts before this one within "
+                             "%d seconds; nothing was handed over.\n",
+                     answertime / 1000);
+        failed = handoverfailure::noanswer;
         return false;
     }
     const QByteArray bytes = message.toUtf8();
-    const qsizetype room = size - 2; // the state byte and the closing 0x00
+    const qsizetype room = size - 2 - countersize; // the state byte, the closing 0x00 and the count
     qsizetype offset = 0;
     bool delivered = true;
     do {
@@ -159,11 +182,40 @@ bool SingleApplication::postMessage(const QString &message)
         offset += length;
     } while (offset < bytes.size());
     senderlock->unlock();
-    if (!delivered)
+    if (!delivered) {
         std::fprintf(stderr, "Velquin: the running copy did not answer within %d seconds; "
                              "its files were not handed over.\n",
                      answertime / 1000);
+        failed = handoverfailure::noanswer;
+    }
     return delivered;
+}
+
+bool SingleApplication::waitforturn()
+{
+    // However many starts wait, the running copy answers as long as it
+    // takes parts: only a pause of answertime without one ends the wait.
+    quint32 seen = takencount();
+    QDeadlineTimer deadline(answertime);
+    while (!senderlock->trylock()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+        const quint32 now = takencount();
+        if (now != seen) {
+            seen = now;
+            deadline.setRemainingTime(answertime);
+        }
+    }
+    return true;
+}
+
+quint32 SingleApplication::takencount() const
+{
+    // Read without the copy lock, often: a torn value only restarts a wait.
+    const auto *counter = reinterpret_cast<const quint32 *>(static_cast<const char *>(sharedmemory.constData())
+                                                            + sharedmemory.size() - countersize);
+    return __atomic_load_n(counter, __ATOMIC_RELAXED);
 }
 
 bool SingleApplication::waitforempty(int milliseconds)
@@ -184,24 +236,35 @@ bool SingleApplication::waitforempty(int milliseconds)
 void SingleApplication::checkForMessage()
 {
     const qsizetype size = sharedmemory.size();
-    if (!sharedmemory.isAttached() || size <= 0)
+    if (!sharedmemory.isAttached() || size <= countersize + 1)
         return;
-    QByteArray content(size, Qt::Uninitialized);
+    const qsizetype textsize = size - countersize;
+    QByteArray content;
     lockcopy();
-    std::memcpy(content.data(), sharedmemory.constData(), size_t(size));
-    // Taken: the next part or message may come at once.
-    if (content.at(0) != '0')
-        static_cast<char *>(sharedmemory.data())[0] = '0';
+    char *segment = static_cast<char *>(sharedmemory.data());
+    if (segment[0] != '0') {
+        content = QByteArray(segment, textsize);
+        // Taken: the next part or message may come at once, and whoever
+        // waits for a turn sees the count move.
+        segment[0] = '0';
+        __atomic_fetch_add(reinterpret_cast<quint32 *>(segment + textsize), 1u, __ATOMIC_RELAXED);
+    }
     unlockcopy();
 
-    const char state = content.at(0);
-    if (state == '0')
+    if (content.isEmpty()) {
+        if (quickpoll && !quickuntil.hasExpired())
+            quickpoll->start(1);
         return;
-    // The text ends at the first 0x00 or at the segment's end.
+    }
+    // Starts that come together follow each other closely: look again soon.
+    quickuntil.setRemainingTime(quicktime);
+    if (quickpoll)
+        quickpoll->start(1);
+    // The text ends at the first 0x00 or at the end of the text's room.
     const char *text = content.constData() + 1;
-    const void *end = std::memchr(text, '\0', size_t(size - 1));
-    const qsizetype length = end ? static_cast<const char *>(end) - text : size - 1;
-    take(state, QByteArray(text, length));
+    const void *end = std::memchr(text, '\0', size_t(textsize - 1));
+    const qsizetype length = end ? static_cast<const char *>(end) - text : textsize - 1;
+    take(content.at(0), QByteArray(text, length));
 }
 
 void SingleApplication::take(char state, const QByteArray &part)
@@ -222,11 +285,8 @@ void SingleApplication::take(char state, const QByteArray &part)
         partsopen = false;
         break;
     }
-    if (state == '2' || state == '3') {
-        // The sender waits with the next part: look again soon.
-        QTimer::singleShot(1, this, &SingleApplication::checkForMessage);
-        return;
-    }
+    if (state == '2' || state == '3')
+        return; // the sender waits with the next part, which the quick poll takes
     partsopen = false;
     waiting.append(QString::fromUtf8(parts));
     parts.clear();

@@ -13,10 +13,13 @@
 #   5. callgrind: instructions per EDID over 2,000 records sampled evenly
 #      across the set (the run over an empty set subtracted), when valgrind
 #      is installed,
-#   6. the window's start-up with the 4 sample displays and with 256
-#      simulated displays (offscreen): CPU time, which leaves out the
-#      splash pauses, and peak memory (RSS) of a start that is stopped
-#      after 5 s. The switch between sources is bench/switch.sh's.
+#   6. the window's start-up with the 4 sample displays and with 255
+#      simulated displays (offscreen; the 256th would end the start-up in
+#      the box "Maximal unterstützte Monitoranzahl erreicht"): CPU time,
+#      which leaves out the splash pauses, and peak memory (RSS) of a start
+#      that is stopped after 5 s, each in a runtime folder of its own, so
+#      that a running copy never takes the start over. The switch between
+#      sources is bench/switch.sh's.
 # Runs are pinned to one core and interleaved, ROUNDS of each (default 5),
 # the order of the programs turning from round to round; medians of CPU time
 # (user + sys) and wall time are printed. The per-file row times the
@@ -36,7 +39,7 @@ if [ "${1:-}" = -o ]; then
   shift 2
 fi
 if [ $# -lt 1 ]; then
-  sed -n '2,30p' "$0" >&2
+  sed -n '2,33p' "$0" >&2
   exit 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -230,10 +233,13 @@ fi
 echo
 echo "window start-up (CPU ms of a start stopped after 5 s, the splash pauses left out; peak RSS):"
 mkdir -p "$work/config" "$work/many"
-for i in $(seq 0 255); do cp "${corpus[i % ${#corpus[@]}]}" "$(printf '%s/many/%03d.bin' "$work" "$i")"; done
+for i in $(seq 0 254); do cp "${corpus[i % ${#corpus[@]}]}" "$(printf '%s/many/%03d.bin' "$work" "$i")"; done
 startup() { # BUILD FOLDER: prints "CPU RSS"
-  XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen LUMBRA_SIMULATION=$2 \
+  local runtime
+  runtime=$(mktemp -d "$work/runtime.XXXXXX")
+  XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen LUMBRA_SIMULATION=$2 \
     /usr/bin/time -o "$work/time" -f '%U %S %M' "${pin[@]}" timeout -s TERM 5 "$1/Velquin" >/dev/null 2>&1 || true
+  rm -rf "$runtime"
   awk '{ v = $0 } END { split(v, u, " "); printf "%.4f %d\n", u[1] + u[2], u[3] }' "$work/time"
 }
 for displays in "$root/samples/displays" "$work/many"; do

@@ -3,7 +3,9 @@
  * children's user + system time and the wall time from the first start to
  * the last exit. The processes are started with posix_spawnp and their output
  * goes to /dev/null, so the figures hold the program's own start and run, no
- * shell around it (bench/compare.sh).
+ * shell around it (bench/compare.sh). A run in which a child fails (an exit
+ * status other than 0, or a signal) times nothing worth having: it stops
+ * there, names the child on stderr, prints no figures and exits with 1.
  *
  * Usage: spawnrun LIST PROGRAM [ARGS...]
  */
@@ -69,7 +71,7 @@ int main(int argc, char **argv)
             failed = 1;
             break;
         }
-        int status;
+        int status = 0;
         while (waitpid(child, &status, 0) < 0) {
             if (errno != EINTR) {
                 perror("waitpid");
@@ -77,13 +79,27 @@ int main(int argc, char **argv)
                 break;
             }
         }
+        if (failed)
+            break;
+        if (WIFSIGNALED(status)) {
+            fprintf(stderr, "%s %s: ended by signal %d\n", args[0], line, WTERMSIG(status));
+            failed = 1;
+            break;
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            fprintf(stderr, "%s %s: exit status %d\n", args[0], line, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            failed = 1;
+            break;
+        }
     }
     clock_gettime(CLOCK_MONOTONIC, &end);
 
-    struct rusage children;
-    getrusage(RUSAGE_CHILDREN, &children);
-    printf("%.4f %.4f\n", seconds(children.ru_utime) + seconds(children.ru_stime),
-           (double)(end.tv_sec - start.tv_sec) + (double)(end.tv_nsec - start.tv_nsec) / 1e9);
+    if (!failed) {
+        struct rusage children;
+        getrusage(RUSAGE_CHILDREN, &children);
+        printf("%.4f %.4f\n", seconds(children.ru_utime) + seconds(children.ru_stime),
+               (double)(end.tv_sec - start.tv_sec) + (double)(end.tv_nsec - start.tv_nsec) / 1e9);
+    }
 
     free(line);
     free(args);

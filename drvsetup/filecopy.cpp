@@ -1,4 +1,5 @@
 #include "filecopy.h"
+#include "folderwalk.h"
 #include "safeio.h"
 
 #include <errno.h>
@@ -11,7 +12,6 @@ namespace drvsetup {
 
 namespace {
 
-using safeio::components;
 using safeio::createtemporary;
 using safeio::descriptor;
 using safeio::writeall;
@@ -36,71 +36,6 @@ bool copycontent(int from, int to)
 std::string systemerror(int code)
 {
     return strerror(code);
-}
-
-// Goes down path from the open folder `from` (taken over), one folder at a
-// time, and returns the last one open, or -1 with problem set and errno
-// telling the cause. follow: symbolic links met on the way are followed.
-// create: a missing folder is made, and is then never a link.
-// reached: the path so far, for messages.
-int stepdown(int from, const std::string &path, bool follow, bool create, std::string &reached, std::string &problem)
-{
-    descriptor current(from);
-    for (const std::string &part : components(path)) {
-        reached += (reached.empty() || reached.back() != '/' ? "/" : "") + part;
-        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW);
-        int next = openat(current.get(), part.c_str(), flags);
-        bool made = false;
-        if (next < 0 && errno == ENOENT && create) {
-            // Made for the owner only, opened without following, then opened
-            // up: whatever takes its place meanwhile is never chmod-ed.
-            made = mkdirat(current.get(), part.c_str(), 0700) == 0;
-            if (made || errno == EEXIST)
-                next = openat(current.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        }
-        if (next < 0) {
-            const int code = errno;
-            struct stat status;
-            if ((code == ENOTDIR || code == ELOOP)
-                && fstatat(current.get(), part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
-                problem = reached + (S_ISLNK(status.st_mode) ? " is a symbolic link" : " is not a folder");
-            else
-                problem = reached + ": " + systemerror(code);
-            errno = code;
-            return -1;
-        }
-        descriptor opened(next);
-        if (made) {
-            struct stat status;
-            if (fstat(opened.get(), &status) != 0 || status.st_uid != geteuid()) {
-                problem = reached + " was replaced while it was made";
-                errno = EEXIST;
-                return -1;
-            }
-            if (fchmod(opened.get(), 0755) != 0) {
-                const int code = errno;
-                problem = reached + ": " + systemerror(code);
-                errno = code;
-                return -1;
-            }
-        }
-        current.reset(opened.release());
-    }
-    return current.release();
-}
-
-// Opens destdir/folder as described in the header.
-int openfolder(const std::string &destdir, const std::string &folder, bool create, std::string &problem)
-{
-    const bool absolute = destdir.empty() || destdir.front() == '/';
-    const int base = open(absolute ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (base < 0) {
-        problem = systemerror(errno);
-        return -1;
-    }
-    std::string reached = absolute ? "" : ".";
-    const int top = stepdown(base, destdir, true, create, reached, problem);
-    return top < 0 ? -1 : stepdown(top, folder, false, create, reached, problem);
 }
 
 }
@@ -137,7 +72,7 @@ bool installfile(const std::string &source, const std::string &destdir, const st
 
     const std::string target = targetpath(destdir, folder, name);
     std::string why;
-    descriptor into(openfolder(destdir, folder, true, why));
+    descriptor into(rootio::openfolder(destdir, folder, true, why));
     if (!into.valid()) {
         problem = "cannot install " + target + ": " + why;
         return false;
@@ -171,7 +106,7 @@ bool removefile(const std::string &destdir, const std::string &folder, const std
 {
     const std::string target = targetpath(destdir, folder, name);
     std::string why;
-    descriptor from(openfolder(destdir, folder, false, why));
+    descriptor from(rootio::openfolder(destdir, folder, false, why));
     if (!from.valid()) {
         if (errno == ENOENT)
             return true; // no folder, so no file either

@@ -121,6 +121,9 @@ void overridedialog::runhelper(const QStringList &arguments, const QByteArray &i
         output->appendPlainText(pending);
     if (status == 0)
         output->appendPlainText(tr("Fertig."));
+    else if (status == 3) // permanent without GRUB: nothing written for the boot
+        output->appendPlainText(tr("Bis zum Neustart in Kraft. Damit es danach bleibt, das oben genannte Argument "
+                                   "von Hand in die Kernel-Befehlszeile eintragen."));
     else if (status < 0)
         output->appendPlainText(tr("Das Hilfsprogramm konnte nicht ausgeführt werden."));
     else

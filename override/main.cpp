@@ -22,6 +22,7 @@ const char usage[] =
     "Usage: velquin-override immediate CONNECTOR < EDID\n"
     "       velquin-override permanent CONNECTOR < EDID\n"
     "       velquin-override reset CONNECTOR\n"
+    "       velquin-override reset-all\n"
     "\n"
     "Makes the kernel use the EDID on standard input (128 or 256 bytes, valid\n"
     "header and checksums) for the DRM connector CONNECTOR (as in\n"
@@ -30,7 +31,11 @@ const char usage[] =
     "  permanent  from /usr/lib/firmware/edid/velquin-CONNECTOR.bin, at once\n"
     "             (drm.edid_firmware) and after a reboot (a GRUB drop-in in\n"
     "             /etc/default/grub.d and an initramfs-tools hook)\n"
-    "  reset      undoes both for the connector and removes its files\n";
+    "  reset      undoes both for the connector and removes its files\n"
+    "  reset-all  undoes every permanent override and removes its files (as\n"
+    "             removing the package does)\n"
+    "permanent without GRUB exits with 3: in force until the next reboot, the\n"
+    "boot argument it prints is to be added by hand.\n";
 
 // Reads the EDID from standard input: one byte more than the most taken,
 // so that a longer input is refused rather than cut.
@@ -58,17 +63,17 @@ bool readedid(std::vector<uint8_t> &bytes)
 int main(int argc, char **argv)
 {
     umask(022);
-    if (argc != 3) {
+    const std::string word = argc > 1 ? argv[1] : "";
+    if (argc != (word == "reset-all" ? 2 : 3)) {
         std::cerr << usage;
         return 2;
     }
-    const std::string word = argv[1];
     velquinoverride::overridemode mode;
     if (word == "immediate")
         mode = velquinoverride::overridemode::immediate;
     else if (word == "permanent")
         mode = velquinoverride::overridemode::permanent;
-    else if (word == "reset")
+    else if (word == "reset" || word == "reset-all")
         mode = velquinoverride::overridemode::reset;
     else {
         std::cerr << usage;
@@ -94,6 +99,8 @@ int main(int argc, char **argv)
     std::cout.setf(std::ios::unitbuf);
     velquinoverride::overridesystem system{velquinoverride::rootfolder(root), *runner, std::cout, std::cerr};
     try {
+        if (word == "reset-all")
+            return velquinoverride::resetall(system);
         return velquinoverride::runoverride(mode, argv[2], edid, system);
     } catch (...) {
         std::cerr << "velquin-override: stopped by an unexpected error\n";

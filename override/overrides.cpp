@@ -51,12 +51,126 @@ std::string trimmed(std::string text)
     return text;
 }
 
+// The connector an entry of drm.edid_firmware names ("" for an entry without
+// one, which the kernel takes for every connector no other entry names).
+std::string entryname(const std::string &entry)
+{
+    const std::size_t colon = entry.find(':');
+    return colon == std::string::npos ? std::string() : entry.substr(0, colon);
+}
+
+bool names(const std::vector<std::string> &entries, const std::string &name)
+{
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const std::string &entry) { return entryname(entry) == name; });
+}
+
+// An entry for one of our files: ours to replace and to remove.
+bool isours(const std::string &entry)
+{
+    const std::size_t colon = entry.find(':');
+    const std::string file = colon == std::string::npos ? entry : entry.substr(colon + 1);
+    const std::string start = std::string("edid/") + fileprefix;
+    const std::string end = filesuffix;
+    return file.size() > start.size() + end.size() && file.compare(0, start.size(), start) == 0
+           && file.compare(file.size() - end.size(), end.size(), end) == 0;
+}
+
+// The value a shell file of plain assignments, as /etc/default/grub is,
+// gives name last: NAME="...", NAME='...' or NAME=word.
+std::string assigned(const std::string &text, const std::string &name)
+{
+    std::istringstream lines(text);
+    std::string line, value;
+    while (std::getline(lines, line)) {
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, name.size() + 1, name + "=") != 0)
+            continue;
+        const std::string rest = line.substr(start + name.size() + 1);
+        if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
+            const std::size_t end = rest.find(rest.front(), 1);
+            value = rest.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+        } else {
+            value = rest.substr(0, rest.find_first_of(" \t#"));
+        }
+    }
+    return value;
+}
+
+// The user's own entries, not ours: those /etc/default/grub puts on the
+// command line (when GRUB is installed), then those of the running command
+// line for the connectors the first do not name.
+std::vector<std::string> userentries(const rootfolder &files, bool grub)
+{
+    std::vector<std::string> entries;
+    std::string text, why;
+    if (grub && files.readattribute(places::defaultgrub, text, why))
+        entries = firmwareentries(assigned(text, "GRUB_CMDLINE_LINUX") + " "
+                                  + assigned(text, "GRUB_CMDLINE_LINUX_DEFAULT"));
+    if (files.readattribute(places::commandline, text, why)) {
+        for (const std::string &entry : firmwareentries(text)) {
+            if (!names(entries, entryname(entry)))
+                entries.push_back(entry);
+        }
+    }
+    entries.erase(std::remove_if(entries.begin(), entries.end(), isours), entries.end());
+    return entries;
+}
+
+// The connectors our firmware files present are for.
+std::vector<connector> ourconnectors(const rootfolder &files)
+{
+    std::vector<connector> found;
+    const std::string prefix = fileprefix;
+    const std::string suffix = filesuffix;
+    for (const std::string &name : files.names(places::firmwarefolder)) {
+        if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0
+            || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        connector c;
+        std::string why;
+        if (parseconnector(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()), c, why))
+            found.push_back(c);
+    }
+    return found;
+}
+
+std::vector<std::string> ourentries(const rootfolder &files)
+{
+    std::vector<std::string> entries;
+    for (const connector &c : ourconnectors(files))
+        entries.push_back(firmwareentry(c));
+    return entries;
+}
+
+// The kernel takes the last drm.edid_firmware= only: the drop-in takes the
+// ones set before it off both command lines and adds its own, which holds
+// their entries. Without the drop-in they are as they were.
 std::string grubdropin(const std::string &argument)
 {
     return "# Written by velquin-override: the EDIDs the kernel uses in place of the\n"
            "# displays' own. \"velquin-override reset CONNECTOR\" removes it.\n"
-           "GRUB_CMDLINE_LINUX=\"$GRUB_CMDLINE_LINUX " +
-           argument + "\"\n";
+           "# The kernel takes only the last drm.edid_firmware=: the one below also\n"
+           "# holds the entries of the one set before, which it replaces.\n"
+           "velquin_without() {\n"
+           "    velquin_kept=\n"
+           "    set -f\n"
+           "    for velquin_word in $1; do\n"
+           "        case $velquin_word in\n"
+           "        drm.edid_firmware=*) ;;\n"
+           "        *) velquin_kept=\"${velquin_kept:+$velquin_kept }$velquin_word\" ;;\n"
+           "        esac\n"
+           "    done\n"
+           "    set +f\n"
+           "}\n"
+           "velquin_without \"$GRUB_CMDLINE_LINUX_DEFAULT\"\n"
+           "GRUB_CMDLINE_LINUX_DEFAULT=$velquin_kept\n"
+           "velquin_without \"$GRUB_CMDLINE_LINUX\"\n"
+           "GRUB_CMDLINE_LINUX=\"${velquin_kept:+$velquin_kept }" +
+           argument +
+           "\"\n"
+           "unset -f velquin_without\n"
+           "unset velquin_kept velquin_word\n";
 }
 
 const char hookscript[] =
@@ -152,12 +266,20 @@ public:
         if (set) {
             // Whatever named this connector before gives way to our file.
             entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                         [&](const std::string &entry) { return entry.rfind(c.name + ":", 0) == 0; }),
+                                         [&](const std::string &entry) { return entryname(entry) == c.name; }),
                           entries.end());
             entries.push_back(own);
         } else {
             entries.erase(std::remove(entries.begin(), entries.end(), own), entries.end());
+            // The user's own entry for the connector, which ours replaced, is back.
+            if (entries != before && !names(entries, c.name)) {
+                for (const std::string &entry : userentries(sys.files, grubinstalled())) {
+                    if (entryname(entry) == c.name)
+                        entries.push_back(entry);
+                }
+            }
         }
+        entries = kernelorder(entries);
         if (entries == before) {
             step(sys.files.path(places::firmwareparameter) + " already reads \"" + join(entries) + "\"");
             return true;
@@ -168,9 +290,12 @@ public:
         return attributewrite(places::firmwareparameter, text, "\"" + join(entries) + "\"");
     }
 
-    // The boot setting and the initramfs after the firmware files changed.
-    bool bootsetting(bool filechanged)
+    // The boot setting and the initramfs after the firmware files changed;
+    // byhand: nothing could be written for the boot, the argument is to be
+    // added by hand.
+    bool bootsetting(bool filechanged, bool &byhand)
     {
+        byhand = false;
         bool ok = true;
         std::string why;
         const std::string argument = bootargument(sys.files);
@@ -193,11 +318,20 @@ public:
             if (changed)
                 ok = command({"/usr/sbin/update-grub"}) && ok;
         } else if (argument.empty()) {
-            step("GRUB is not installed: if you added drm.edid_firmware=... to the kernel's command line "
-                 "by hand, remove it there");
+            const std::vector<std::string> user = userentries(sys.files, false);
+            if (user.empty()) {
+                step("GRUB is not installed: if you added drm.edid_firmware=... to the kernel's command line "
+                     "by hand, remove it there");
+            } else {
+                step("GRUB is not installed: if you added drm.edid_firmware=... to the kernel's command line "
+                     "by hand, put back the one you had in its place:");
+                step("    drm.edid_firmware=" + join(kernelorder(user)));
+            }
         } else {
-            step("GRUB is not installed: for the EDID to be used after a reboot, add this to the kernel's "
-                 "command line by hand:");
+            byhand = true;
+            step("GRUB is not installed: nothing was written for the boot. For the EDID to be used after a "
+                 "reboot too, add this argument to the kernel's command line by hand, in place of any "
+                 "drm.edid_firmware= there (it holds that one's entries):");
             step("    " + argument);
         }
 
@@ -233,9 +367,9 @@ public:
                           " is missing: debugfs is not mounted or the driver offers no EDID override");
         if (!attributewrite(file, std::string(edid.begin(), edid.end()),
                             "the EDID (" + std::to_string(edid.size()) + " bytes)"))
-            return 1;
+            return failed;
         if (!detect(c))
-            return 1;
+            return failed;
         step("done: " + c.folder + " uses the EDID until the next reboot; \"reset\" undoes it at once");
         return 0;
     }
@@ -259,12 +393,20 @@ public:
         if (ok && sys.files.attribute(debugfile(c)))
             ok = attributewrite(debugfile(c), "reset", "\"reset\"");
         ok = ok && detect(c);
-        ok = bootsetting(true) && ok;
+        bool byhand = false;
+        ok = bootsetting(true, byhand) && ok;
         if (!ok)
-            return 1;
+            return failed;
+        if (byhand) {
+            step("not done for the boot: " + c.folder + " uses the EDID from " +
+                 sys.files.path(folder + "/" + firmwarename(c)) +
+                 " until the next reboot; after it only with the argument above added by hand; "
+                 "\"reset\" undoes it");
+            return exitstatus::byhand;
+        }
         step("done: " + c.folder + " uses the EDID from " + sys.files.path(folder + "/" + firmwarename(c)) +
              ", after a reboot too; \"reset\" undoes it");
-        return 0;
+        return done;
     }
 
     int reset(const connector &c)
@@ -286,13 +428,47 @@ public:
                      : "no firmware file for " + c.folder);
         if (sys.files.attribute(places::firmwareparameter))
             ok = parameter(c, false) && ok;
-        ok = bootsetting(removed) && ok;
+        bool byhand = false;
+        ok = bootsetting(removed, byhand) && ok;
         if (sys.files.attribute(statusfile(c)))
             ok = detect(c) && ok;
         if (!ok)
-            return 1;
+            return failed;
         step("done: " + c.folder + " uses the display's own EDID");
-        return 0;
+        return done;
+    }
+
+    int all()
+    {
+        std::string why;
+        if (!checkfolders(why))
+            return refuse(why);
+        const std::vector<connector> found = ourconnectors(sys.files);
+        if (found.empty())
+            step("no firmware file of velquin-override in " + sys.files.path(places::firmwarefolder));
+        bool ok = true;
+        for (const connector &c : found) {
+            bool removed = false;
+            if (!sys.files.removefile(places::firmwarefolder, firmwarename(c), removed, why)) {
+                fail(why);
+                ok = false;
+                continue;
+            }
+            if (removed)
+                step("removed " + sys.files.path(std::string(places::firmwarefolder) + "/" + firmwarename(c)));
+            if (sys.files.attribute(places::firmwareparameter))
+                ok = parameter(c, false) && ok;
+        }
+        bool byhand = false;
+        ok = bootsetting(!found.empty(), byhand) && ok;
+        for (const connector &c : found) {
+            if (sys.files.attribute(statusfile(c)))
+                ok = detect(c) && ok;
+        }
+        if (!ok)
+            return failed;
+        step("done: no permanent EDID override of velquin-override is left");
+        return done;
     }
 
 private:
@@ -303,19 +479,42 @@ private:
 
 std::string bootargument(const rootfolder &files)
 {
-    std::vector<std::string> entries;
-    const std::string prefix = fileprefix;
-    const std::string suffix = filesuffix;
-    for (const std::string &name : files.names(places::firmwarefolder)) {
-        if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0
-            || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-            continue;
-        connector c;
-        std::string why;
-        if (parseconnector(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()), c, why))
-            entries.push_back(firmwareentry(c));
+    std::vector<std::string> entries = ourentries(files);
+    if (entries.empty())
+        return std::string();
+    for (const std::string &entry : userentries(files, files.exists(places::sbin, "update-grub"))) {
+        if (!names(entries, entryname(entry)))
+            entries.push_back(entry);
     }
-    return entries.empty() ? std::string() : "drm.edid_firmware=" + join(entries);
+    return "drm.edid_firmware=" + join(kernelorder(entries));
+}
+
+std::vector<std::string> firmwareentries(const std::string &commandline)
+{
+    const std::string key = "drm.edid_firmware=";
+    std::istringstream words(commandline);
+    std::string word, last;
+    while (words >> word) {
+        // The kernel takes quotes around a value, or around the whole argument.
+        word.erase(std::remove(word.begin(), word.end(), '"'), word.end());
+        if (word.compare(0, key.size(), key) == 0)
+            last = word.substr(key.size());
+    }
+    return split(last);
+}
+
+std::vector<std::string> kernelorder(std::vector<std::string> entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const std::string &a, const std::string &b) {
+        return entryname(a).size() > entryname(b).size();
+    });
+    return entries;
+}
+
+int resetall(overridesystem &system)
+{
+    session run(system);
+    return run.all();
 }
 
 int runoverride(overridemode mode, const std::string &connectorname, const std::vector<uint8_t> &edid,

@@ -1,4 +1,5 @@
 #include "safefiles.h"
+#include "folderwalk.h"
 #include "safeio.h"
 
 #include <dirent.h>
@@ -12,7 +13,6 @@
 
 namespace velquinoverride {
 
-using safeio::components;
 using safeio::createtemporary;
 using safeio::descriptor;
 using safeio::writeall;
@@ -32,46 +32,7 @@ std::string rootfolder::path(const std::string &relative) const
 
 int rootfolder::openfolder(const std::string &folder, bool create, std::string &why) const
 {
-    descriptor current(open(root.empty() ? "/" : root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (current.get() < 0) {
-        const int code = errno;
-        why = (root.empty() ? "/" : root) + ": " + strerror(code);
-        errno = code;
-        return -1;
-    }
-    std::string reached = root;
-    for (const std::string &part : components(folder)) {
-        reached += "/" + part;
-        int next = openat(current.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        bool made = false;
-        if (next < 0 && errno == ENOENT && create) {
-            // Made for the owner only and opened without following; only
-            // what we made gets its mode.
-            made = mkdirat(current.get(), part.c_str(), 0700) == 0;
-            if (made || errno == EEXIST)
-                next = openat(current.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        }
-        if (next < 0) {
-            const int code = errno;
-            struct stat status {};
-            if ((code == ENOTDIR || code == ELOOP)
-                && fstatat(current.get(), part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
-                why = reached + (S_ISLNK(status.st_mode) ? " is a symbolic link" : " is not a folder");
-            else
-                why = reached + ": " + strerror(code);
-            errno = code;
-            return -1;
-        }
-        descriptor opened(next);
-        if (made && fchmod(opened.get(), 0755) != 0) {
-            const int code = errno;
-            why = reached + ": " + strerror(code);
-            errno = code;
-            return -1;
-        }
-        current.reset(opened.release());
-    }
-    return current.release();
+    return rootio::openfolder(root, folder, create, why);
 }
 
 bool rootfolder::checkfolder(const std::string &folder, std::string &why) const

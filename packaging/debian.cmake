@@ -18,7 +18,7 @@ if(VELQUIN_DEBIAN_PACKAGE)
   install(FILES ${CMAKE_SOURCE_DIR}/drvsetup/lumbra-i2c.conf DESTINATION lib/modules-load.d)
 
   # pkexec runs the override helper under this action (an administrator,
-  # asked once per session). polkit reads actions from /usr/share only, and
+  # whose authorisation polkit keeps for a few minutes). polkit reads actions from /usr/share only, and
   # the action names the helper by its installed path.
   set(VELQUIN_OVERRIDE_PATH /usr/${CMAKE_INSTALL_LIBEXECDIR}/velquin/velquin-override)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/polkit/invalid.velquin.override.policy.in
@@ -71,6 +71,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS /usr/${VELQUIN_PROGRAM_DIR})
 # pkexec starts the override helper (the program runs without it until then).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "adduser, qt6-qpa-plugins, libkmod2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${debian_source}/postinst ${debian_source}/postrm)
+# prerm names the installed helper, so it is made like the polkit action.
+set(VELQUIN_OVERRIDE_PATH /usr/${CMAKE_INSTALL_LIBEXECDIR}/velquin/velquin-override)
+configure_file(${debian_source}/prerm.in ${debian_build}/prerm @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${debian_source}/postinst ${debian_build}/prerm ${debian_source}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

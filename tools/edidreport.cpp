@@ -9,6 +9,7 @@
 #include "edidtext.h"
 #include "languagefiles.h"
 #include "lumbra.h"
+#include "reportcheck.h"
 #include "reportoutput.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ namespace {
 enum exitstatus { success = 0, failure = 1, usageerror = 2 };
 
 const char usagetext[] =
-    "Usage: edidreport [--lines | --bin | --hex] [--classic] [--customize=WHAT] [--language CODE]\n"
+    "Usage: edidreport [--lines | --bin | --hex | --check] [--classic] [--customize=WHAT] [--language CODE]\n"
     "                  [FILE...] [--packed FILE]... [--displays [--system]]\n"
     "\n"
     "Prints the decoded report of each EDID, exactly as the \".txt\" report is saved.\n"
@@ -74,11 +75,17 @@ const char usagetext[] =
     "                 EDID declares: 16 lower-case bytes a line, 8 lines when\n"
     "                 byte 126 is 0, else 16, which FILE, edid-decode and\n"
     "                 \"xxd -r -p\" read back\n"
+    "  --check        print, instead of the report, what breaks the standard in\n"
+    "                 each EDID, one finding a line with its byte range\n"
+    "                 (\"error 127,1: ...\"), or \"no errors\"; a \".bin\" FILE is\n"
+    "                 checked with every block it holds. In English unless\n"
+    "                 --language says otherwise; exit status 1 on an error\n"
     "  -h, --help     show this text\n"
     "\n"
     "With more than one report, each is preceded by a \"==> ... <==\" line and\n"
     "separated from the one before by an empty line (not with --bin or --hex).\n"
-    "Exit status: 0 all reported, 1 an input could not be read, 2 usage error.\n";
+    "Exit status: 0 all reported, 1 an input could not be read (or --check found\n"
+    "an error), 2 usage error.\n";
 
 enum class sourcekind { file, packed, displays };
 
@@ -96,6 +103,7 @@ struct options
     QString language; // null: the code's own texts
     bool binary = false;
     bool hex = false;
+    bool check = false; // --check: the findings instead of the report
     bool system = false; // --displays reports the kernel's copies
     bool removeextension = false;
     bool extenderfit = false;
@@ -155,6 +163,8 @@ bool parse(int argc, char **argv, options &opts)
             opts.binary = true;
         } else if (argument == QLatin1String("--hex")) {
             opts.hex = true;
+        } else if (argument == QLatin1String("--check")) {
+            opts.check = true;
         } else if (argument.startsWith(QLatin1String("--customize="))) {
             if (!customizeboxes(argument.mid(12), opts)) {
                 usageerrortext(QStringLiteral("--customize takes extension, extender or both"));
@@ -165,8 +175,8 @@ bool parse(int argc, char **argv, options &opts)
             return false;
         }
     }
-    if (int(opts.lines) + int(opts.binary) + int(opts.hex) > 1) {
-        usageerrortext(QStringLiteral("--lines, --bin and --hex exclude each other"));
+    if (int(opts.lines) + int(opts.binary) + int(opts.hex) + int(opts.check) > 1) {
+        usageerrortext(QStringLiteral("--lines, --bin, --hex and --check exclude each other"));
         return false;
     }
     const auto standardinput = [](const source &input) {
@@ -283,7 +293,7 @@ public:
     // One EDID as the window holds it after loading (`bytes`, the entry's
     // bytes): adjusted when asked, then reported or written as ".bin".
     // `titled` gives it a title even where a lone file has none.
-    void report(const unsigned char *bytes, const QString &title, bool titled = false)
+    void report(const unsigned char *bytes, const QString &title, bool titled = false, QByteArrayView whole = {})
     {
         const bool customizing = opts.removeextension || opts.extenderfit;
         const edid::content wanted = raw ? edid::positions : edid::report;
@@ -302,7 +312,14 @@ public:
 
         if (headers || (titled && !raw))
             output.header(printable(title));
-        if (raw) {
+        if (opts.check) {
+            // The entry as the window holds it, or a file with all its blocks.
+            char saved[edid::size];
+            decoder->rawdata(saved);
+            const bool usewhole = !whole.isEmpty() && !customizing;
+            if (reportcheck(output, usewhole ? whole : QByteArrayView(saved, edid::size)))
+                errors = true;
+        } else if (raw) {
             char saved[edid::size];
             decoder->rawdata(saved);
             if (opts.hex) {
@@ -326,7 +343,7 @@ public:
         QString error;
         const edidfile::result loaded = edidfile::read(path, bytes, &error);
         if (loaded == edidfile::loaded) {
-            report(bytes, path);
+            report(bytes, path, false, opts.check ? QByteArrayView(wholefile(path)) : QByteArrayView());
             return true;
         }
         // Not a binary EDID: perhaps text holding EDIDs.
@@ -494,6 +511,9 @@ private:
     const options &opts;
     const bool raw; // --bin or --hex: bytes instead of a report
     const bool headers;
+
+public:
+    bool errors = false; // --check found an error
 };
 
 // The folder "Languages" beside the tool, as in the build folder; an installed
@@ -541,7 +561,13 @@ int main(int argc, char **argv)
     // tool's folder); without one the report keeps a stable English format.
     std::unique_ptr<QCoreApplication> application;
     std::optional<QTranslator> translator;
-    if (!opts.language.isNull()) {
+    if (opts.check && opts.language.isNull()) {
+        // The findings are written in German in the code; the tool speaks English.
+        application = std::make_unique<QCoreApplication>(argc, argv);
+        translator.emplace();
+        if (languagefiles::load(*translator, languagefolder(), QStringLiteral("Velquin_en.qm")))
+            QCoreApplication::installTranslator(&*translator);
+    } else if (!opts.language.isNull()) {
         application = std::make_unique<QCoreApplication>(argc, argv);
         translator.emplace();
         const exitstatus status = uselanguage(opts.language, *translator);
@@ -576,5 +602,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "edidreport: writing the output failed\n");
         return failure;
     }
-    return ok ? success : failure;
+    return ok && !run.errors ? success : failure;
 }

@@ -1795,6 +1795,93 @@
     </message>
 </context>
 <context>
+    <name>edidcheck</name>
+    <message>
+        <source>Der Kopf ist nicht 00 FF FF FF FF FF FF 00.</source>
+        <translation>Der Kopf ist nicht 00 FF FF FF FF FF FF 00.</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme von Block %1 ist falsch.</source>
+        <translation>Die Prüfsumme von Block %1 ist falsch.</translation>
+    </message>
+    <message>
+        <source>Byte 126 nennt %1 Erweiterungsblöcke, die EDID enthält nur %2.</source>
+        <translation>Byte 126 nennt %1 Erweiterungsblöcke, die EDID enthält nur %2.</translation>
+    </message>
+    <message>
+        <source>EDID 1.3 verlangt das gesetzte Bit für das bevorzugte Timing.</source>
+        <translation>EDID 1.3 verlangt das gesetzte Bit für das bevorzugte Timing.</translation>
+    </message>
+    <message>
+        <source>EDID 1.3 verlangt das bevorzugte Timing als ersten Deskriptor.</source>
+        <translation>EDID 1.3 verlangt das bevorzugte Timing als ersten Deskriptor.</translation>
+    </message>
+    <message>
+        <source>Ein Detailed Timing hat Nullwerte (sichtbar, Austastung, vordere Schwarzschulter oder Sync).</source>
+        <translation>Ein Detailed Timing hat Nullwerte (sichtbar, Austastung, vordere Schwarzschulter oder Sync).</translation>
+    </message>
+    <message>
+        <source>Ein Detailed Timing lässt keine hintere Schwarzschulter.</source>
+        <translation>Ein Detailed Timing lässt keine hintere Schwarzschulter.</translation>
+    </message>
+    <message>
+        <source>Die Bildgröße eines Detailed Timings (%1 x %2 mm) ist größer als der Bildschirm (%3 x %4 cm).</source>
+        <translation>Die Bildgröße eines Detailed Timings (%1 x %2 mm) ist größer als der Bildschirm (%3 x %4 cm).</translation>
+    </message>
+    <message>
+        <source>Ein Detailed Timing (%1 kHz, %2 Hz, %3 MHz) liegt außerhalb der Bereichsgrenzen.</source>
+        <translation>Ein Detailed Timing (%1 kHz, %2 Hz, %3 MHz) liegt außerhalb der Bereichsgrenzen.</translation>
+    </message>
+    <message>
+        <source>Ein Text-Deskriptor endet nicht mit 0x0A und Leerzeichen.</source>
+        <translation>Ein Text-Deskriptor endet nicht mit 0x0A und Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>Ein unbenutztes Standard-Timing ist nicht 01 01.</source>
+        <translation>Ein unbenutztes Standard-Timing ist nicht 01 01.</translation>
+    </message>
+    <message>
+        <source>Der Versatz der Detailed Timings (Byte 2 der Erweiterung) ist ungültig.</source>
+        <translation>Der Versatz der Detailed Timings (Byte 2 der Erweiterung) ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Ein CTA-Datenblock reicht über den Beginn der Detailed Timings hinaus.</source>
+        <translation>Ein CTA-Datenblock reicht über den Beginn der Detailed Timings hinaus.</translation>
+    </message>
+    <message>
+        <source>VIC %1 steht mehrfach in den Video-Datenblöcken.</source>
+        <translation>VIC %1 steht mehrfach in den Video-Datenblöcken.</translation>
+    </message>
+    <message>
+        <source>keine Fehler</source>
+        <translation>keine Fehler</translation>
+    </message>
+    <message>
+        <source>1 Fehler</source>
+        <translation>1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 Fehler</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>1 Warnung</source>
+        <translation>1 Warnung</translation>
+    </message>
+    <message>
+        <source>%1 Warnungen</source>
+        <translation>%1 Warnungen</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
     <name>exception</name>
     <message>
         <source>&lt;b&gt;&lt;font size=4&gt;Treiber nicht verfügbar.&lt;/font&gt;&lt;/b&gt;</source>
@@ -1906,6 +1993,600 @@
     </message>
 </context>
 <context>
+    <name>fieldhelp</name>
+    <message>
+        <source>Herstellerkennung: drei Buchstaben, die die Hersteller bei der UEFI anmelden.</source>
+        <translation>Herstellerkennung: drei Buchstaben, die die Hersteller bei der UEFI anmelden.</translation>
+    </message>
+    <message>
+        <source>Produktnummer, die der Hersteller dem Modell gibt.</source>
+        <translation>Produktnummer, die der Hersteller dem Modell gibt.</translation>
+    </message>
+    <message>
+        <source>Seriennummer des Geräts als Zahl; 0, wenn keine angegeben ist.</source>
+        <translation>Seriennummer des Geräts als Zahl; 0, wenn keine angegeben ist.</translation>
+    </message>
+    <message>
+        <source>Herstellungswoche; 0 heißt nicht angegeben, 255 macht das Jahr zum Modelljahr.</source>
+        <translation>Herstellungswoche; 0 heißt nicht angegeben, 255 macht das Jahr zum Modelljahr.</translation>
+    </message>
+    <message>
+        <source>Herstellungsjahr des Geräts.</source>
+        <translation>Herstellungsjahr des Geräts.</translation>
+    </message>
+    <message>
+        <source>Modelljahr des Geräts.</source>
+        <translation>Modelljahr des Geräts.</translation>
+    </message>
+    <message>
+        <source>Version der EDID-Struktur.</source>
+        <translation>Version der EDID-Struktur.</translation>
+    </message>
+    <message>
+        <source>Revision der EDID-Struktur; sie bestimmt, wie manche Bytes gelesen werden.</source>
+        <translation>Revision der EDID-Struktur; sie bestimmt, wie manche Bytes gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Art des Videoeingangs: analog oder digital.</source>
+        <translation>Art des Videoeingangs: analog oder digital.</translation>
+    </message>
+    <message>
+        <source>Signalpegel des analogen Eingangs (Video, Sync, gesamt).</source>
+        <translation>Signalpegel des analogen Eingangs (Video, Sync, gesamt).</translation>
+    </message>
+    <message>
+        <source>Ob der Schwarzpegel über dem Austastpegel liegt (Setup).</source>
+        <translation>Ob der Schwarzpegel über dem Austastpegel liegt (Setup).</translation>
+    </message>
+    <message>
+        <source>Getrennte horizontale und vertikale Synchronsignale werden unterstützt.</source>
+        <translation>Getrennte horizontale und vertikale Synchronsignale werden unterstützt.</translation>
+    </message>
+    <message>
+        <source>Ein zusammengesetztes Synchronsignal auf der Horizontalleitung wird unterstützt.</source>
+        <translation>Ein zusammengesetztes Synchronsignal auf der Horizontalleitung wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>Ein Synchronsignal auf dem Grünsignal wird unterstützt.</source>
+        <translation>Ein Synchronsignal auf dem Grünsignal wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>Serration des vertikalen Synchronsignals wird unterstützt.</source>
+        <translation>Serration des vertikalen Synchronsignals wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>Der digitale Eingang entspricht VESA DFP 1.x.</source>
+        <translation>Der digitale Eingang entspricht VESA DFP 1.x.</translation>
+    </message>
+    <message>
+        <source>Farbtiefe je Grundfarbe des digitalen Eingangs.</source>
+        <translation>Farbtiefe je Grundfarbe des digitalen Eingangs.</translation>
+    </message>
+    <message>
+        <source>Schnittstelle des digitalen Eingangs (DVI, HDMI, DisplayPort ...).</source>
+        <translation>Schnittstelle des digitalen Eingangs (DVI, HDMI, DisplayPort ...).</translation>
+    </message>
+    <message>
+        <source>Breite des Bildschirms in Zentimetern; 0 heißt unbekannt.</source>
+        <translation>Breite des Bildschirms in Zentimetern; 0 heißt unbekannt.</translation>
+    </message>
+    <message>
+        <source>Höhe des Bildschirms in Zentimetern; 0 heißt unbekannt.</source>
+        <translation>Höhe des Bildschirms in Zentimetern; 0 heißt unbekannt.</translation>
+    </message>
+    <message>
+        <source>Gamma der Übertragungskennlinie; 255 heißt, es steht in einer Erweiterung.</source>
+        <translation>Gamma der Übertragungskennlinie; 255 heißt, es steht in einer Erweiterung.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kennt den Energiesparzustand Standby.</source>
+        <translation>Der Bildschirm kennt den Energiesparzustand Standby.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kennt den Energiesparzustand Suspend.</source>
+        <translation>Der Bildschirm kennt den Energiesparzustand Suspend.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm schaltet sich ohne Signal aus (Active Off).</source>
+        <translation>Der Bildschirm schaltet sich ohne Signal aus (Active Off).</translation>
+    </message>
+    <message>
+        <source>sRGB ist der voreingestellte Farbraum.</source>
+        <translation>sRGB ist der voreingestellte Farbraum.</translation>
+    </message>
+    <message>
+        <source>Das erste Detailed Timing ist die bevorzugte Auflösung.</source>
+        <translation>Das erste Detailed Timing ist die bevorzugte Auflösung.</translation>
+    </message>
+    <message>
+        <source>Farbart des Bildschirms.</source>
+        <translation>Farbart des Bildschirms.</translation>
+    </message>
+    <message>
+        <source>Farbcodierungen, die der digitale Eingang annimmt.</source>
+        <translation>Farbcodierungen, die der digitale Eingang annimmt.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt GTF-Timings an.</source>
+        <translation>Der Bildschirm nimmt GTF-Timings an.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt jede Frequenz innerhalb der Bereichsgrenzen an.</source>
+        <translation>Der Bildschirm nimmt jede Frequenz innerhalb der Bereichsgrenzen an.</translation>
+    </message>
+    <message>
+        <source>x-Koordinate der roten Grundfarbe (CIE 1931).</source>
+        <translation>x-Koordinate der roten Grundfarbe (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>y-Koordinate der roten Grundfarbe (CIE 1931).</source>
+        <translation>y-Koordinate der roten Grundfarbe (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>x-Koordinate der grünen Grundfarbe (CIE 1931).</source>
+        <translation>x-Koordinate der grünen Grundfarbe (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>y-Koordinate der grünen Grundfarbe (CIE 1931).</source>
+        <translation>y-Koordinate der grünen Grundfarbe (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>x-Koordinate der blauen Grundfarbe (CIE 1931).</source>
+        <translation>x-Koordinate der blauen Grundfarbe (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>y-Koordinate der blauen Grundfarbe (CIE 1931).</source>
+        <translation>y-Koordinate der blauen Grundfarbe (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>x-Koordinate des Weißpunkts (CIE 1931).</source>
+        <translation>x-Koordinate des Weißpunkts (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>y-Koordinate des Weißpunkts (CIE 1931).</source>
+        <translation>y-Koordinate des Weißpunkts (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kann diese Standardauflösung darstellen.</source>
+        <translation>Der Bildschirm kann diese Standardauflösung darstellen.</translation>
+    </message>
+    <message>
+        <source>Sichtbare Pixel je Zeile dieses Standard-Timings, in Schritten von 8.</source>
+        <translation>Sichtbare Pixel je Zeile dieses Standard-Timings, in Schritten von 8.</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis dieses Standard-Timings; es bestimmt die Zeilenzahl.</source>
+        <translation>Seitenverhältnis dieses Standard-Timings; es bestimmt die Zeilenzahl.</translation>
+    </message>
+    <message>
+        <source>Bildwiederholrate dieses Standard-Timings.</source>
+        <translation>Bildwiederholrate dieses Standard-Timings.</translation>
+    </message>
+    <message>
+        <source>Revision der CTA-861-Erweiterung.</source>
+        <translation>Revision der CTA-861-Erweiterung.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm zeigt IT-Formate standardmäßig ohne Überscan.</source>
+        <translation>Der Bildschirm zeigt IT-Formate standardmäßig ohne Überscan.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm gibt Ton im Grundformat (Stereo-PCM) wieder.</source>
+        <translation>Der Bildschirm gibt Ton im Grundformat (Stereo-PCM) wieder.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt YCbCr 4:4:4 an.</source>
+        <translation>Der Bildschirm nimmt YCbCr 4:4:4 an.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt YCbCr 4:2:2 an.</source>
+        <translation>Der Bildschirm nimmt YCbCr 4:2:2 an.</translation>
+    </message>
+    <message>
+        <source>Anzahl der nativen Detailed Timings dieser Erweiterung.</source>
+        <translation>Anzahl der nativen Detailed Timings dieser Erweiterung.</translation>
+    </message>
+    <message>
+        <source>CEC-Adresse des Eingangs, an dem der Bildschirm hängt (a.b.c.d).</source>
+        <translation>CEC-Adresse des Eingangs, an dem der Bildschirm hängt (a.b.c.d).</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nutzt ACP-, ISRC1- oder ISRC2-Pakete.</source>
+        <translation>Der Bildschirm nutzt ACP-, ISRC1- oder ISRC2-Pakete.</translation>
+    </message>
+    <message>
+        <source>Deep Color mit 16 Bit je Farbe wird unterstützt.</source>
+        <translation>Deep Color mit 16 Bit je Farbe wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>Deep Color mit 12 Bit je Farbe wird unterstützt.</source>
+        <translation>Deep Color mit 12 Bit je Farbe wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>Deep Color mit 10 Bit je Farbe wird unterstützt.</source>
+        <translation>Deep Color mit 10 Bit je Farbe wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>Deep Color gilt auch für YCbCr 4:4:4.</source>
+        <translation>Deep Color gilt auch für YCbCr 4:4:4.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm unterstützt DVI Dual Link.</source>
+        <translation>Der Bildschirm unterstützt DVI Dual Link.</translation>
+    </message>
+    <message>
+        <source>Größter TMDS-Takt des HDMI-Eingangs, in Schritten von 5 MHz.</source>
+        <translation>Größter TMDS-Takt des HDMI-Eingangs, in Schritten von 5 MHz.</translation>
+    </message>
+    <message>
+        <source>Version des HDMI-Forum-Blocks.</source>
+        <translation>Version des HDMI-Forum-Blocks.</translation>
+    </message>
+    <message>
+        <source>Größte TMDS-Zeichenrate in Schritten von 5 MHz; 0 heißt bis 340 MHz.</source>
+        <translation>Größte TMDS-Zeichenrate in Schritten von 5 MHz; 0 heißt bis 340 MHz.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm hat SCDC.</source>
+        <translation>Der Bildschirm hat SCDC.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kann SCDC-Leseanfragen auslösen.</source>
+        <translation>Der Bildschirm kann SCDC-Leseanfragen auslösen.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm wertet die Angabe der Bits je Farbkomponente aus.</source>
+        <translation>Der Bildschirm wertet die Angabe der Bits je Farbkomponente aus.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt Scrambling auch unter 340 Mcsc an.</source>
+        <translation>Der Bildschirm nimmt Scrambling auch unter 340 Mcsc an.</translation>
+    </message>
+    <message>
+        <source>3D mit unabhängigen Ansichten wird unterstützt.</source>
+        <translation>3D mit unabhängigen Ansichten wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>3D Dual View wird unterstützt.</source>
+        <translation>3D Dual View wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>3D-OSD-Disparität wird unterstützt.</source>
+        <translation>3D-OSD-Disparität wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>Deep Color mit 16 Bit je Farbe in YCbCr 4:2:0 wird unterstützt.</source>
+        <translation>Deep Color mit 16 Bit je Farbe in YCbCr 4:2:0 wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>Deep Color mit 12 Bit je Farbe in YCbCr 4:2:0 wird unterstützt.</source>
+        <translation>Deep Color mit 12 Bit je Farbe in YCbCr 4:2:0 wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>Deep Color mit 10 Bit je Farbe in YCbCr 4:2:0 wird unterstützt.</source>
+        <translation>Deep Color mit 10 Bit je Farbe in YCbCr 4:2:0 wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm hat diese Lautsprecher.</source>
+        <translation>Der Bildschirm hat diese Lautsprecher.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt diese Übertragungsfunktion (EOTF) an.</source>
+        <translation>Der Bildschirm nimmt diese Übertragungsfunktion (EOTF) an.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt statische Metadaten vom Typ 1 an.</source>
+        <translation>Der Bildschirm nimmt statische Metadaten vom Typ 1 an.</translation>
+    </message>
+    <message>
+        <source>Code der größten Leuchtdichte: 50 x 2^(Code/32) cd/m².</source>
+        <translation>Code der größten Leuchtdichte: 50 x 2^(Code/32) cd/m².</translation>
+    </message>
+    <message>
+        <source>Code der größten mittleren Bildleuchtdichte: 50 x 2^(Code/32) cd/m².</source>
+        <translation>Code der größten mittleren Bildleuchtdichte: 50 x 2^(Code/32) cd/m².</translation>
+    </message>
+    <message>
+        <source>Code der kleinsten Leuchtdichte, bezogen auf die größte: (Code/255)^2/100.</source>
+        <translation>Code der kleinsten Leuchtdichte, bezogen auf die größte: (Code/255)^2/100.</translation>
+    </message>
+    <message>
+        <source>Name des Bildschirms, wie ihn das System anzeigt.</source>
+        <translation>Name des Bildschirms, wie ihn das System anzeigt.</translation>
+    </message>
+    <message>
+        <source>Seriennummer des Bildschirms als Text.</source>
+        <translation>Seriennummer des Bildschirms als Text.</translation>
+    </message>
+    <message>
+        <source>Freier Text des Herstellers.</source>
+        <translation>Freier Text des Herstellers.</translation>
+    </message>
+    <message>
+        <source>Kleinste vertikale Frequenz (Bildwiederholrate), die der Bildschirm annimmt.</source>
+        <translation>Kleinste vertikale Frequenz (Bildwiederholrate), die der Bildschirm annimmt.</translation>
+    </message>
+    <message>
+        <source>Größte vertikale Frequenz (Bildwiederholrate), die der Bildschirm annimmt.</source>
+        <translation>Größte vertikale Frequenz (Bildwiederholrate), die der Bildschirm annimmt.</translation>
+    </message>
+    <message>
+        <source>Kleinste horizontale Frequenz (Zeilenfrequenz), die der Bildschirm annimmt.</source>
+        <translation>Kleinste horizontale Frequenz (Zeilenfrequenz), die der Bildschirm annimmt.</translation>
+    </message>
+    <message>
+        <source>Größte horizontale Frequenz (Zeilenfrequenz), die der Bildschirm annimmt.</source>
+        <translation>Größte horizontale Frequenz (Zeilenfrequenz), die der Bildschirm annimmt.</translation>
+    </message>
+    <message>
+        <source>Größter Pixeltakt, den der Bildschirm annimmt, in Schritten von 10 MHz.</source>
+        <translation>Größter Pixeltakt, den der Bildschirm annimmt, in Schritten von 10 MHz.</translation>
+    </message>
+    <message>
+        <source>Nach welcher Formel der Bildschirm Timings innerhalb der Grenzen annimmt.</source>
+        <translation>Nach welcher Formel der Bildschirm Timings innerhalb der Grenzen annimmt.</translation>
+    </message>
+    <message>
+        <source>Horizontale Frequenz, ab der die zweite GTF-Kurve gilt, in Schritten von 2 kHz.</source>
+        <translation>Horizontale Frequenz, ab der die zweite GTF-Kurve gilt, in Schritten von 2 kHz.</translation>
+    </message>
+    <message>
+        <source>GTF-Parameter C der zweiten Kurve, in Schritten von 0.5.</source>
+        <translation>GTF-Parameter C der zweiten Kurve, in Schritten von 0.5.</translation>
+    </message>
+    <message>
+        <source>GTF-Parameter M der zweiten Kurve.</source>
+        <translation>GTF-Parameter M der zweiten Kurve.</translation>
+    </message>
+    <message>
+        <source>GTF-Parameter K der zweiten Kurve.</source>
+        <translation>GTF-Parameter K der zweiten Kurve.</translation>
+    </message>
+    <message>
+        <source>GTF-Parameter J der zweiten Kurve, in Schritten von 0.5.</source>
+        <translation>GTF-Parameter J der zweiten Kurve, in Schritten von 0.5.</translation>
+    </message>
+    <message>
+        <source>Version des CVT-Standards, nach dem der Bildschirm rechnet.</source>
+        <translation>Version des CVT-Standards, nach dem der Bildschirm rechnet.</translation>
+    </message>
+    <message>
+        <source>Abzug vom größten Pixeltakt in Schritten von 0.25 MHz.</source>
+        <translation>Abzug vom größten Pixeltakt in Schritten von 0.25 MHz.</translation>
+    </message>
+    <message>
+        <source>Größte Zahl sichtbarer Pixel je Zeile in Schritten von 8; 0 heißt ohne Grenze.</source>
+        <translation>Größte Zahl sichtbarer Pixel je Zeile in Schritten von 8; 0 heißt ohne Grenze.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 4:3 an.</source>
+        <translation>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 4:3 an.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 16:9 an.</source>
+        <translation>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 16:9 an.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 16:10 an.</source>
+        <translation>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 16:10 an.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 5:4 an.</source>
+        <translation>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 5:4 an.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 15:9 an.</source>
+        <translation>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 15:9 an.</translation>
+    </message>
+    <message>
+        <source>Bevorzugtes Seitenverhältnis für CVT-Timings.</source>
+        <translation>Bevorzugtes Seitenverhältnis für CVT-Timings.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings mit normaler Austastung an.</source>
+        <translation>Der Bildschirm nimmt CVT-Timings mit normaler Austastung an.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings mit verkürzter Austastung an.</source>
+        <translation>Der Bildschirm nimmt CVT-Timings mit verkürzter Austastung an.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kann das Bild horizontal verkleinern.</source>
+        <translation>Der Bildschirm kann das Bild horizontal verkleinern.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kann das Bild horizontal vergrößern.</source>
+        <translation>Der Bildschirm kann das Bild horizontal vergrößern.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kann das Bild vertikal verkleinern.</source>
+        <translation>Der Bildschirm kann das Bild vertikal verkleinern.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kann das Bild vertikal vergrößern.</source>
+        <translation>Der Bildschirm kann das Bild vertikal vergrößern.</translation>
+    </message>
+    <message>
+        <source>Bevorzugte Bildwiederholrate für CVT-Timings.</source>
+        <translation>Bevorzugte Bildwiederholrate für CVT-Timings.</translation>
+    </message>
+    <message>
+        <source>x-Koordinate dieses zusätzlichen Weißpunkts (CIE 1931).</source>
+        <translation>x-Koordinate dieses zusätzlichen Weißpunkts (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>y-Koordinate dieses zusätzlichen Weißpunkts (CIE 1931).</source>
+        <translation>y-Koordinate dieses zusätzlichen Weißpunkts (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>Gamma zu diesem Weißpunkt.</source>
+        <translation>Gamma zu diesem Weißpunkt.</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 bis %2%3</source>
+        <translation>Erlaubt: %1 bis %2%3</translation>
+    </message>
+    <message>
+        <source>Erlaubt: 0 bis 1 in Schritten von 1/1024</source>
+        <translation>Erlaubt: 0 bis 1 in Schritten von 1/1024</translation>
+    </message>
+    <message>
+        <source>Erlaubt: drei Buchstaben A bis Z</source>
+        <translation>Erlaubt: drei Buchstaben A bis Z</translation>
+    </message>
+    <message>
+        <source>Erlaubt: bis zu 13 druckbare ASCII-Zeichen</source>
+        <translation>Erlaubt: bis zu 13 druckbare ASCII-Zeichen</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 Hexadezimalziffern, durch Punkte getrennt</source>
+        <translation>Erlaubt: %1 Hexadezimalziffern, durch Punkte getrennt</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1</source>
+        <translation>Erlaubt: %1</translation>
+    </message>
+    <message>
+        <source>Erlaubt: gesetzt oder nicht gesetzt</source>
+        <translation>Erlaubt: gesetzt oder nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Die Bytes dieses Feldes liegen nicht ganz in der EDID.</source>
+        <translation>Die Bytes dieses Feldes liegen nicht ganz in der EDID.</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Zeilen</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>kHz</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Pixeltakt dieses Timings in MHz, in Schritten von 10 kHz.</source>
+        <translation>Pixeltakt dieses Timings in MHz, in Schritten von 10 kHz.</translation>
+    </message>
+    <message>
+        <source>Sichtbare Pixel je Zeile.</source>
+        <translation>Sichtbare Pixel je Zeile.</translation>
+    </message>
+    <message>
+        <source>Sichtbare Zeilen je Bild (bei Zeilensprung je Halbbild).</source>
+        <translation>Sichtbare Zeilen je Bild (bei Zeilensprung je Halbbild).</translation>
+    </message>
+    <message>
+        <source>Horizontale Austastlücke in Pixeln: die Zeit ohne Bildinhalt zwischen zwei Zeilen.</source>
+        <translation>Horizontale Austastlücke in Pixeln: die Zeit ohne Bildinhalt zwischen zwei Zeilen.</translation>
+    </message>
+    <message>
+        <source>Vertikale Austastlücke in Zeilen: die Zeit ohne Bildinhalt zwischen zwei Bildern.</source>
+        <translation>Vertikale Austastlücke in Zeilen: die Zeit ohne Bildinhalt zwischen zwei Bildern.</translation>
+    </message>
+    <message>
+        <source>Horizontale vordere Schwarzschulter: Pixel vom Zeilenende bis zum Synchronimpuls.</source>
+        <translation>Horizontale vordere Schwarzschulter: Pixel vom Zeilenende bis zum Synchronimpuls.</translation>
+    </message>
+    <message>
+        <source>Vertikale vordere Schwarzschulter: Zeilen vom Bildende bis zum Synchronimpuls.</source>
+        <translation>Vertikale vordere Schwarzschulter: Zeilen vom Bildende bis zum Synchronimpuls.</translation>
+    </message>
+    <message>
+        <source>Breite des horizontalen Synchronimpulses.</source>
+        <translation>Breite des horizontalen Synchronimpulses.</translation>
+    </message>
+    <message>
+        <source>Breite des vertikalen Synchronimpulses.</source>
+        <translation>Breite des vertikalen Synchronimpulses.</translation>
+    </message>
+    <message>
+        <source>Breite des sichtbaren Bildes in Millimetern.</source>
+        <translation>Breite des sichtbaren Bildes in Millimetern.</translation>
+    </message>
+    <message>
+        <source>Höhe des sichtbaren Bildes in Millimetern.</source>
+        <translation>Höhe des sichtbaren Bildes in Millimetern.</translation>
+    </message>
+    <message>
+        <source>Rand links und rechts des Bildes, je Seite.</source>
+        <translation>Rand links und rechts des Bildes, je Seite.</translation>
+    </message>
+    <message>
+        <source>Rand oben und unten des Bildes, je Seite.</source>
+        <translation>Rand oben und unten des Bildes, je Seite.</translation>
+    </message>
+    <message>
+        <source>Ob das Timing mit Zeilensprung arbeitet.</source>
+        <translation>Ob das Timing mit Zeilensprung arbeitet.</translation>
+    </message>
+    <message>
+        <source>Stereo-Darstellung (3D) dieses Timings.</source>
+        <translation>Stereo-Darstellung (3D) dieses Timings.</translation>
+    </message>
+    <message>
+        <source>Art der Synchronisation: analog oder digital.</source>
+        <translation>Art der Synchronisation: analog oder digital.</translation>
+    </message>
+    <message>
+        <source>Art der analogen zusammengesetzten Synchronisation.</source>
+        <translation>Art der analogen zusammengesetzten Synchronisation.</translation>
+    </message>
+    <message>
+        <source>Ob der horizontale Sync während des vertikalen weiterläuft (Serration).</source>
+        <translation>Ob der horizontale Sync während des vertikalen weiterläuft (Serration).</translation>
+    </message>
+    <message>
+        <source>Auf welchen Farbsignalen die Synchronisation liegt.</source>
+        <translation>Auf welchen Farbsignalen die Synchronisation liegt.</translation>
+    </message>
+    <message>
+        <source>Polarität des horizontalen Synchronimpulses.</source>
+        <translation>Polarität des horizontalen Synchronimpulses.</translation>
+    </message>
+    <message>
+        <source>Digitale Synchronisation: getrennt oder zusammengesetzt.</source>
+        <translation>Digitale Synchronisation: getrennt oder zusammengesetzt.</translation>
+    </message>
+    <message>
+        <source>Polarität des vertikalen Synchronimpulses.</source>
+        <translation>Polarität des vertikalen Synchronimpulses.</translation>
+    </message>
+</context>
+<context>
+    <name>handoverfailure</name>
+    <message>
+        <source>Velquin Writer läuft bereits, hat die Dateien dieses Aufrufs aber nicht übernommen.</source>
+        <translation>Velquin Writer läuft bereits, hat die Dateien dieses Aufrufs aber nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Die laufende Kopie ist nicht erreichbar. Bitte die Dateien dort über Datei → Öffnen laden.</source>
+        <translation>Die laufende Kopie ist nicht erreichbar. Bitte die Dateien dort über Datei → Öffnen laden.</translation>
+    </message>
+    <message>
+        <source>Die laufende Kopie hat %1 Sekunden lang nichts angenommen. Bitte die Dateien noch einmal öffnen.</source>
+        <translation>Die laufende Kopie hat %1 Sekunden lang nichts angenommen. Bitte die Dateien noch einmal öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>overridedialog</name>
     <message>
         <source>Als System-EDID verwenden</source>
@@ -1962,6 +2643,10 @@
     <message>
         <source>Das Hilfsprogramm konnte nicht ausgeführt werden.</source>
         <translation>Das Hilfsprogramm konnte nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Bis zum Neustart in Kraft. Damit es danach bleibt, das oben genannte Argument von Hand in die Kernel-Befehlszeile eintragen.</source>
+        <translation>Bis zum Neustart in Kraft. Damit es danach bleibt, das oben genannte Argument von Hand in die Kernel-Befehlszeile eintragen.</translation>
     </message>
     <message>
         <source>Fehlgeschlagen (Rückgabewert %1).</source>

@@ -1795,6 +1795,93 @@
     </message>
 </context>
 <context>
+    <name>edidcheck</name>
+    <message>
+        <source>Der Kopf ist nicht 00 FF FF FF FF FF FF 00.</source>
+        <translation>The header is not 00 FF FF FF FF FF FF 00.</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme von Block %1 ist falsch.</source>
+        <translation>The checksum of block %1 is wrong.</translation>
+    </message>
+    <message>
+        <source>Byte 126 nennt %1 Erweiterungsblöcke, die EDID enthält nur %2.</source>
+        <translation>Byte 126 declares %1 extension blocks, the EDID holds only %2.</translation>
+    </message>
+    <message>
+        <source>EDID 1.3 verlangt das gesetzte Bit für das bevorzugte Timing.</source>
+        <translation>EDID 1.3 requires the preferred timing bit to be set.</translation>
+    </message>
+    <message>
+        <source>EDID 1.3 verlangt das bevorzugte Timing als ersten Deskriptor.</source>
+        <translation>EDID 1.3 requires the preferred timing as the first descriptor.</translation>
+    </message>
+    <message>
+        <source>Ein Detailed Timing hat Nullwerte (sichtbar, Austastung, vordere Schwarzschulter oder Sync).</source>
+        <translation>A detailed timing has zero values (active, blanking, front porch or sync).</translation>
+    </message>
+    <message>
+        <source>Ein Detailed Timing lässt keine hintere Schwarzschulter.</source>
+        <translation>A detailed timing leaves no back porch.</translation>
+    </message>
+    <message>
+        <source>Die Bildgröße eines Detailed Timings (%1 x %2 mm) ist größer als der Bildschirm (%3 x %4 cm).</source>
+        <translation>The image size of a detailed timing (%1 x %2 mm) is larger than the screen (%3 x %4 cm).</translation>
+    </message>
+    <message>
+        <source>Ein Detailed Timing (%1 kHz, %2 Hz, %3 MHz) liegt außerhalb der Bereichsgrenzen.</source>
+        <translation>A detailed timing (%1 kHz, %2 Hz, %3 MHz) lies outside the range limits.</translation>
+    </message>
+    <message>
+        <source>Ein Text-Deskriptor endet nicht mit 0x0A und Leerzeichen.</source>
+        <translation>A text descriptor does not end with 0x0A and blanks.</translation>
+    </message>
+    <message>
+        <source>Ein unbenutztes Standard-Timing ist nicht 01 01.</source>
+        <translation>An unused standard timing is not 01 01.</translation>
+    </message>
+    <message>
+        <source>Der Versatz der Detailed Timings (Byte 2 der Erweiterung) ist ungültig.</source>
+        <translation>The detailed timing offset (byte 2 of the extension) is invalid.</translation>
+    </message>
+    <message>
+        <source>Ein CTA-Datenblock reicht über den Beginn der Detailed Timings hinaus.</source>
+        <translation>A CTA data block runs past the start of the detailed timings.</translation>
+    </message>
+    <message>
+        <source>VIC %1 steht mehrfach in den Video-Datenblöcken.</source>
+        <translation>VIC %1 is listed more than once in the video data blocks.</translation>
+    </message>
+    <message>
+        <source>keine Fehler</source>
+        <translation>no errors</translation>
+    </message>
+    <message>
+        <source>1 Fehler</source>
+        <translation>1 error</translation>
+    </message>
+    <message>
+        <source>%1 Fehler</source>
+        <translation>%1 errors</translation>
+    </message>
+    <message>
+        <source>1 Warnung</source>
+        <translation>1 warning</translation>
+    </message>
+    <message>
+        <source>%1 Warnungen</source>
+        <translation>%1 warnings</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>warning</translation>
+    </message>
+</context>
+<context>
     <name>exception</name>
     <message>
         <source>&lt;b&gt;&lt;font size=4&gt;Treiber nicht verfügbar.&lt;/font&gt;&lt;/b&gt;</source>
@@ -1906,6 +1993,600 @@
     </message>
 </context>
 <context>
+    <name>fieldhelp</name>
+    <message>
+        <source>Herstellerkennung: drei Buchstaben, die die Hersteller bei der UEFI anmelden.</source>
+        <translation>Manufacturer ID: three letters that makers register with the UEFI.</translation>
+    </message>
+    <message>
+        <source>Produktnummer, die der Hersteller dem Modell gibt.</source>
+        <translation>Product code the maker gives the model.</translation>
+    </message>
+    <message>
+        <source>Seriennummer des Geräts als Zahl; 0, wenn keine angegeben ist.</source>
+        <translation>Serial number of the device as a number; 0 when none is given.</translation>
+    </message>
+    <message>
+        <source>Herstellungswoche; 0 heißt nicht angegeben, 255 macht das Jahr zum Modelljahr.</source>
+        <translation>Week of manufacture; 0 means not given, 255 makes the year the model year.</translation>
+    </message>
+    <message>
+        <source>Herstellungsjahr des Geräts.</source>
+        <translation>Year the device was made.</translation>
+    </message>
+    <message>
+        <source>Modelljahr des Geräts.</source>
+        <translation>Model year of the device.</translation>
+    </message>
+    <message>
+        <source>Version der EDID-Struktur.</source>
+        <translation>Version of the EDID structure.</translation>
+    </message>
+    <message>
+        <source>Revision der EDID-Struktur; sie bestimmt, wie manche Bytes gelesen werden.</source>
+        <translation>Revision of the EDID structure; it decides how some bytes are read.</translation>
+    </message>
+    <message>
+        <source>Art des Videoeingangs: analog oder digital.</source>
+        <translation>Kind of video input: analog or digital.</translation>
+    </message>
+    <message>
+        <source>Signalpegel des analogen Eingangs (Video, Sync, gesamt).</source>
+        <translation>Signal levels of the analog input (video, sync, total).</translation>
+    </message>
+    <message>
+        <source>Ob der Schwarzpegel über dem Austastpegel liegt (Setup).</source>
+        <translation>Whether the black level lies above the blanking level (setup).</translation>
+    </message>
+    <message>
+        <source>Getrennte horizontale und vertikale Synchronsignale werden unterstützt.</source>
+        <translation>Separate horizontal and vertical sync signals are supported.</translation>
+    </message>
+    <message>
+        <source>Ein zusammengesetztes Synchronsignal auf der Horizontalleitung wird unterstützt.</source>
+        <translation>Composite sync on the horizontal sync line is supported.</translation>
+    </message>
+    <message>
+        <source>Ein Synchronsignal auf dem Grünsignal wird unterstützt.</source>
+        <translation>Sync on the green video signal is supported.</translation>
+    </message>
+    <message>
+        <source>Serration des vertikalen Synchronsignals wird unterstützt.</source>
+        <translation>Serration of the vertical sync is supported.</translation>
+    </message>
+    <message>
+        <source>Der digitale Eingang entspricht VESA DFP 1.x.</source>
+        <translation>The digital input is VESA DFP 1.x compatible.</translation>
+    </message>
+    <message>
+        <source>Farbtiefe je Grundfarbe des digitalen Eingangs.</source>
+        <translation>Colour bit depth per primary of the digital input.</translation>
+    </message>
+    <message>
+        <source>Schnittstelle des digitalen Eingangs (DVI, HDMI, DisplayPort ...).</source>
+        <translation>Interface of the digital input (DVI, HDMI, DisplayPort ...).</translation>
+    </message>
+    <message>
+        <source>Breite des Bildschirms in Zentimetern; 0 heißt unbekannt.</source>
+        <translation>Width of the screen in centimetres; 0 means unknown.</translation>
+    </message>
+    <message>
+        <source>Höhe des Bildschirms in Zentimetern; 0 heißt unbekannt.</source>
+        <translation>Height of the screen in centimetres; 0 means unknown.</translation>
+    </message>
+    <message>
+        <source>Gamma der Übertragungskennlinie; 255 heißt, es steht in einer Erweiterung.</source>
+        <translation>Gamma of the transfer characteristic; 255 means it is given in an extension.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kennt den Energiesparzustand Standby.</source>
+        <translation>The display has the power saving state standby.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kennt den Energiesparzustand Suspend.</source>
+        <translation>The display has the power saving state suspend.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm schaltet sich ohne Signal aus (Active Off).</source>
+        <translation>The display switches off without a signal (active off).</translation>
+    </message>
+    <message>
+        <source>sRGB ist der voreingestellte Farbraum.</source>
+        <translation>sRGB is the default colour space.</translation>
+    </message>
+    <message>
+        <source>Das erste Detailed Timing ist die bevorzugte Auflösung.</source>
+        <translation>The first detailed timing is the preferred resolution.</translation>
+    </message>
+    <message>
+        <source>Farbart des Bildschirms.</source>
+        <translation>Colour type of the display.</translation>
+    </message>
+    <message>
+        <source>Farbcodierungen, die der digitale Eingang annimmt.</source>
+        <translation>Colour encodings the digital input takes.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt GTF-Timings an.</source>
+        <translation>The display takes GTF timings.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt jede Frequenz innerhalb der Bereichsgrenzen an.</source>
+        <translation>The display takes any frequency within the range limits.</translation>
+    </message>
+    <message>
+        <source>x-Koordinate der roten Grundfarbe (CIE 1931).</source>
+        <translation>x coordinate of the red primary (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>y-Koordinate der roten Grundfarbe (CIE 1931).</source>
+        <translation>y coordinate of the red primary (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>x-Koordinate der grünen Grundfarbe (CIE 1931).</source>
+        <translation>x coordinate of the green primary (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>y-Koordinate der grünen Grundfarbe (CIE 1931).</source>
+        <translation>y coordinate of the green primary (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>x-Koordinate der blauen Grundfarbe (CIE 1931).</source>
+        <translation>x coordinate of the blue primary (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>y-Koordinate der blauen Grundfarbe (CIE 1931).</source>
+        <translation>y coordinate of the blue primary (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>x-Koordinate des Weißpunkts (CIE 1931).</source>
+        <translation>x coordinate of the white point (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>y-Koordinate des Weißpunkts (CIE 1931).</source>
+        <translation>y coordinate of the white point (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kann diese Standardauflösung darstellen.</source>
+        <translation>The display can show this established timing.</translation>
+    </message>
+    <message>
+        <source>Sichtbare Pixel je Zeile dieses Standard-Timings, in Schritten von 8.</source>
+        <translation>Visible pixels per line of this standard timing, in steps of 8.</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis dieses Standard-Timings; es bestimmt die Zeilenzahl.</source>
+        <translation>Aspect ratio of this standard timing; it gives the number of lines.</translation>
+    </message>
+    <message>
+        <source>Bildwiederholrate dieses Standard-Timings.</source>
+        <translation>Refresh rate of this standard timing.</translation>
+    </message>
+    <message>
+        <source>Revision der CTA-861-Erweiterung.</source>
+        <translation>Revision of the CTA-861 extension.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm zeigt IT-Formate standardmäßig ohne Überscan.</source>
+        <translation>The display shows IT formats without overscan by default.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm gibt Ton im Grundformat (Stereo-PCM) wieder.</source>
+        <translation>The display plays basic audio (stereo PCM).</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt YCbCr 4:4:4 an.</source>
+        <translation>The display takes YCbCr 4:4:4.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt YCbCr 4:2:2 an.</source>
+        <translation>The display takes YCbCr 4:2:2.</translation>
+    </message>
+    <message>
+        <source>Anzahl der nativen Detailed Timings dieser Erweiterung.</source>
+        <translation>Number of native detailed timings of this extension.</translation>
+    </message>
+    <message>
+        <source>CEC-Adresse des Eingangs, an dem der Bildschirm hängt (a.b.c.d).</source>
+        <translation>CEC address of the input the display is connected to (a.b.c.d).</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nutzt ACP-, ISRC1- oder ISRC2-Pakete.</source>
+        <translation>The display uses ACP, ISRC1 or ISRC2 packets.</translation>
+    </message>
+    <message>
+        <source>Deep Color mit 16 Bit je Farbe wird unterstützt.</source>
+        <translation>Deep colour with 16 bits per colour is supported.</translation>
+    </message>
+    <message>
+        <source>Deep Color mit 12 Bit je Farbe wird unterstützt.</source>
+        <translation>Deep colour with 12 bits per colour is supported.</translation>
+    </message>
+    <message>
+        <source>Deep Color mit 10 Bit je Farbe wird unterstützt.</source>
+        <translation>Deep colour with 10 bits per colour is supported.</translation>
+    </message>
+    <message>
+        <source>Deep Color gilt auch für YCbCr 4:4:4.</source>
+        <translation>Deep colour applies to YCbCr 4:4:4 too.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm unterstützt DVI Dual Link.</source>
+        <translation>The display supports DVI dual link.</translation>
+    </message>
+    <message>
+        <source>Größter TMDS-Takt des HDMI-Eingangs, in Schritten von 5 MHz.</source>
+        <translation>Maximum TMDS clock of the HDMI input, in steps of 5 MHz.</translation>
+    </message>
+    <message>
+        <source>Version des HDMI-Forum-Blocks.</source>
+        <translation>Version of the HDMI Forum block.</translation>
+    </message>
+    <message>
+        <source>Größte TMDS-Zeichenrate in Schritten von 5 MHz; 0 heißt bis 340 MHz.</source>
+        <translation>Maximum TMDS character rate in steps of 5 MHz; 0 means up to 340 MHz.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm hat SCDC.</source>
+        <translation>The display has SCDC.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kann SCDC-Leseanfragen auslösen.</source>
+        <translation>The display can raise SCDC read requests.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm wertet die Angabe der Bits je Farbkomponente aus.</source>
+        <translation>The display reads the colour content bits per component indication.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt Scrambling auch unter 340 Mcsc an.</source>
+        <translation>The display takes scrambling below 340 Mcsc too.</translation>
+    </message>
+    <message>
+        <source>3D mit unabhängigen Ansichten wird unterstützt.</source>
+        <translation>3D with independent views is supported.</translation>
+    </message>
+    <message>
+        <source>3D Dual View wird unterstützt.</source>
+        <translation>3D dual view is supported.</translation>
+    </message>
+    <message>
+        <source>3D-OSD-Disparität wird unterstützt.</source>
+        <translation>3D OSD disparity is supported.</translation>
+    </message>
+    <message>
+        <source>Deep Color mit 16 Bit je Farbe in YCbCr 4:2:0 wird unterstützt.</source>
+        <translation>Deep colour with 16 bits per colour in YCbCr 4:2:0 is supported.</translation>
+    </message>
+    <message>
+        <source>Deep Color mit 12 Bit je Farbe in YCbCr 4:2:0 wird unterstützt.</source>
+        <translation>Deep colour with 12 bits per colour in YCbCr 4:2:0 is supported.</translation>
+    </message>
+    <message>
+        <source>Deep Color mit 10 Bit je Farbe in YCbCr 4:2:0 wird unterstützt.</source>
+        <translation>Deep colour with 10 bits per colour in YCbCr 4:2:0 is supported.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm hat diese Lautsprecher.</source>
+        <translation>The display has these speakers.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt diese Übertragungsfunktion (EOTF) an.</source>
+        <translation>The display takes this transfer function (EOTF).</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt statische Metadaten vom Typ 1 an.</source>
+        <translation>The display takes static metadata of type 1.</translation>
+    </message>
+    <message>
+        <source>Code der größten Leuchtdichte: 50 x 2^(Code/32) cd/m².</source>
+        <translation>Code of the maximum luminance: 50 x 2^(code/32) cd/m².</translation>
+    </message>
+    <message>
+        <source>Code der größten mittleren Bildleuchtdichte: 50 x 2^(Code/32) cd/m².</source>
+        <translation>Code of the maximum frame-average luminance: 50 x 2^(code/32) cd/m².</translation>
+    </message>
+    <message>
+        <source>Code der kleinsten Leuchtdichte, bezogen auf die größte: (Code/255)^2/100.</source>
+        <translation>Code of the minimum luminance, relative to the maximum: (code/255)^2/100.</translation>
+    </message>
+    <message>
+        <source>Name des Bildschirms, wie ihn das System anzeigt.</source>
+        <translation>Name of the display as the system shows it.</translation>
+    </message>
+    <message>
+        <source>Seriennummer des Bildschirms als Text.</source>
+        <translation>Serial number of the display as text.</translation>
+    </message>
+    <message>
+        <source>Freier Text des Herstellers.</source>
+        <translation>Free text of the maker.</translation>
+    </message>
+    <message>
+        <source>Kleinste vertikale Frequenz (Bildwiederholrate), die der Bildschirm annimmt.</source>
+        <translation>Lowest vertical frequency (refresh rate) the display takes.</translation>
+    </message>
+    <message>
+        <source>Größte vertikale Frequenz (Bildwiederholrate), die der Bildschirm annimmt.</source>
+        <translation>Highest vertical frequency (refresh rate) the display takes.</translation>
+    </message>
+    <message>
+        <source>Kleinste horizontale Frequenz (Zeilenfrequenz), die der Bildschirm annimmt.</source>
+        <translation>Lowest horizontal frequency (line rate) the display takes.</translation>
+    </message>
+    <message>
+        <source>Größte horizontale Frequenz (Zeilenfrequenz), die der Bildschirm annimmt.</source>
+        <translation>Highest horizontal frequency (line rate) the display takes.</translation>
+    </message>
+    <message>
+        <source>Größter Pixeltakt, den der Bildschirm annimmt, in Schritten von 10 MHz.</source>
+        <translation>Highest pixel clock the display takes, in steps of 10 MHz.</translation>
+    </message>
+    <message>
+        <source>Nach welcher Formel der Bildschirm Timings innerhalb der Grenzen annimmt.</source>
+        <translation>By which formula the display takes timings within the limits.</translation>
+    </message>
+    <message>
+        <source>Horizontale Frequenz, ab der die zweite GTF-Kurve gilt, in Schritten von 2 kHz.</source>
+        <translation>Horizontal frequency from which the secondary GTF curve applies, in steps of 2 kHz.</translation>
+    </message>
+    <message>
+        <source>GTF-Parameter C der zweiten Kurve, in Schritten von 0.5.</source>
+        <translation>GTF parameter C of the secondary curve, in steps of 0.5.</translation>
+    </message>
+    <message>
+        <source>GTF-Parameter M der zweiten Kurve.</source>
+        <translation>GTF parameter M of the secondary curve.</translation>
+    </message>
+    <message>
+        <source>GTF-Parameter K der zweiten Kurve.</source>
+        <translation>GTF parameter K of the secondary curve.</translation>
+    </message>
+    <message>
+        <source>GTF-Parameter J der zweiten Kurve, in Schritten von 0.5.</source>
+        <translation>GTF parameter J of the secondary curve, in steps of 0.5.</translation>
+    </message>
+    <message>
+        <source>Version des CVT-Standards, nach dem der Bildschirm rechnet.</source>
+        <translation>Version of the CVT standard the display follows.</translation>
+    </message>
+    <message>
+        <source>Abzug vom größten Pixeltakt in Schritten von 0.25 MHz.</source>
+        <translation>Amount taken off the highest pixel clock, in steps of 0.25 MHz.</translation>
+    </message>
+    <message>
+        <source>Größte Zahl sichtbarer Pixel je Zeile in Schritten von 8; 0 heißt ohne Grenze.</source>
+        <translation>Most visible pixels per line, in steps of 8; 0 means no limit.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 4:3 an.</source>
+        <translation>The display takes CVT timings with the aspect ratio 4:3.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 16:9 an.</source>
+        <translation>The display takes CVT timings with the aspect ratio 16:9.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 16:10 an.</source>
+        <translation>The display takes CVT timings with the aspect ratio 16:10.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 5:4 an.</source>
+        <translation>The display takes CVT timings with the aspect ratio 5:4.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings im Seitenverhältnis 15:9 an.</source>
+        <translation>The display takes CVT timings with the aspect ratio 15:9.</translation>
+    </message>
+    <message>
+        <source>Bevorzugtes Seitenverhältnis für CVT-Timings.</source>
+        <translation>Preferred aspect ratio for CVT timings.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings mit normaler Austastung an.</source>
+        <translation>The display takes CVT timings with standard blanking.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm nimmt CVT-Timings mit verkürzter Austastung an.</source>
+        <translation>The display takes CVT timings with reduced blanking.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kann das Bild horizontal verkleinern.</source>
+        <translation>The display can shrink the picture horizontally.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kann das Bild horizontal vergrößern.</source>
+        <translation>The display can stretch the picture horizontally.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kann das Bild vertikal verkleinern.</source>
+        <translation>The display can shrink the picture vertically.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm kann das Bild vertikal vergrößern.</source>
+        <translation>The display can stretch the picture vertically.</translation>
+    </message>
+    <message>
+        <source>Bevorzugte Bildwiederholrate für CVT-Timings.</source>
+        <translation>Preferred refresh rate for CVT timings.</translation>
+    </message>
+    <message>
+        <source>x-Koordinate dieses zusätzlichen Weißpunkts (CIE 1931).</source>
+        <translation>x coordinate of this additional white point (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>y-Koordinate dieses zusätzlichen Weißpunkts (CIE 1931).</source>
+        <translation>y coordinate of this additional white point (CIE 1931).</translation>
+    </message>
+    <message>
+        <source>Gamma zu diesem Weißpunkt.</source>
+        <translation>Gamma of this white point.</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 bis %2%3</source>
+        <translation>Allowed: %1 to %2%3</translation>
+    </message>
+    <message>
+        <source>Erlaubt: 0 bis 1 in Schritten von 1/1024</source>
+        <translation>Allowed: 0 to 1 in steps of 1/1024</translation>
+    </message>
+    <message>
+        <source>Erlaubt: drei Buchstaben A bis Z</source>
+        <translation>Allowed: three letters A to Z</translation>
+    </message>
+    <message>
+        <source>Erlaubt: bis zu 13 druckbare ASCII-Zeichen</source>
+        <translation>Allowed: up to 13 printable ASCII characters</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 Hexadezimalziffern, durch Punkte getrennt</source>
+        <translation>Allowed: %1 hexadecimal digits, separated by dots</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1</source>
+        <translation>Allowed: %1</translation>
+    </message>
+    <message>
+        <source>Erlaubt: gesetzt oder nicht gesetzt</source>
+        <translation>Allowed: set or not set</translation>
+    </message>
+    <message>
+        <source>Die Bytes dieses Feldes liegen nicht ganz in der EDID.</source>
+        <translation>The bytes of this field do not lie wholly within the EDID.</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Zeilen</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>kHz</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Pixeltakt dieses Timings in MHz, in Schritten von 10 kHz.</source>
+        <translation>Pixel clock of this timing in MHz, in steps of 10 kHz.</translation>
+    </message>
+    <message>
+        <source>Sichtbare Pixel je Zeile.</source>
+        <translation>Visible pixels per line.</translation>
+    </message>
+    <message>
+        <source>Sichtbare Zeilen je Bild (bei Zeilensprung je Halbbild).</source>
+        <translation>Visible lines per frame (per field when interlaced).</translation>
+    </message>
+    <message>
+        <source>Horizontale Austastlücke in Pixeln: die Zeit ohne Bildinhalt zwischen zwei Zeilen.</source>
+        <translation>Horizontal blanking in pixels: the time without picture between two lines.</translation>
+    </message>
+    <message>
+        <source>Vertikale Austastlücke in Zeilen: die Zeit ohne Bildinhalt zwischen zwei Bildern.</source>
+        <translation>Vertical blanking in lines: the time without picture between two frames.</translation>
+    </message>
+    <message>
+        <source>Horizontale vordere Schwarzschulter: Pixel vom Zeilenende bis zum Synchronimpuls.</source>
+        <translation>Horizontal front porch: pixels from the end of the line to the sync pulse.</translation>
+    </message>
+    <message>
+        <source>Vertikale vordere Schwarzschulter: Zeilen vom Bildende bis zum Synchronimpuls.</source>
+        <translation>Vertical front porch: lines from the end of the picture to the sync pulse.</translation>
+    </message>
+    <message>
+        <source>Breite des horizontalen Synchronimpulses.</source>
+        <translation>Width of the horizontal sync pulse.</translation>
+    </message>
+    <message>
+        <source>Breite des vertikalen Synchronimpulses.</source>
+        <translation>Width of the vertical sync pulse.</translation>
+    </message>
+    <message>
+        <source>Breite des sichtbaren Bildes in Millimetern.</source>
+        <translation>Width of the visible picture in millimetres.</translation>
+    </message>
+    <message>
+        <source>Höhe des sichtbaren Bildes in Millimetern.</source>
+        <translation>Height of the visible picture in millimetres.</translation>
+    </message>
+    <message>
+        <source>Rand links und rechts des Bildes, je Seite.</source>
+        <translation>Border left and right of the picture, per side.</translation>
+    </message>
+    <message>
+        <source>Rand oben und unten des Bildes, je Seite.</source>
+        <translation>Border above and below the picture, per side.</translation>
+    </message>
+    <message>
+        <source>Ob das Timing mit Zeilensprung arbeitet.</source>
+        <translation>Whether the timing is interlaced.</translation>
+    </message>
+    <message>
+        <source>Stereo-Darstellung (3D) dieses Timings.</source>
+        <translation>Stereo viewing (3D) of this timing.</translation>
+    </message>
+    <message>
+        <source>Art der Synchronisation: analog oder digital.</source>
+        <translation>Kind of sync: analog or digital.</translation>
+    </message>
+    <message>
+        <source>Art der analogen zusammengesetzten Synchronisation.</source>
+        <translation>Kind of analog composite sync.</translation>
+    </message>
+    <message>
+        <source>Ob der horizontale Sync während des vertikalen weiterläuft (Serration).</source>
+        <translation>Whether the horizontal sync goes on during the vertical one (serration).</translation>
+    </message>
+    <message>
+        <source>Auf welchen Farbsignalen die Synchronisation liegt.</source>
+        <translation>Which colour signals carry the sync.</translation>
+    </message>
+    <message>
+        <source>Polarität des horizontalen Synchronimpulses.</source>
+        <translation>Polarity of the horizontal sync pulse.</translation>
+    </message>
+    <message>
+        <source>Digitale Synchronisation: getrennt oder zusammengesetzt.</source>
+        <translation>Digital sync: separate or composite.</translation>
+    </message>
+    <message>
+        <source>Polarität des vertikalen Synchronimpulses.</source>
+        <translation>Polarity of the vertical sync pulse.</translation>
+    </message>
+</context>
+<context>
+    <name>handoverfailure</name>
+    <message>
+        <source>Velquin Writer läuft bereits, hat die Dateien dieses Aufrufs aber nicht übernommen.</source>
+        <translation>Velquin Writer is already running but did not take the files of this start.</translation>
+    </message>
+    <message>
+        <source>Die laufende Kopie ist nicht erreichbar. Bitte die Dateien dort über Datei → Öffnen laden.</source>
+        <translation>The running copy cannot be reached. Please load the files there through File → Open.</translation>
+    </message>
+    <message>
+        <source>Die laufende Kopie hat %1 Sekunden lang nichts angenommen. Bitte die Dateien noch einmal öffnen.</source>
+        <translation>The running copy took nothing for %1 seconds. Please open the files again.</translation>
+    </message>
+</context>
+<context>
     <name>overridedialog</name>
     <message>
         <source>Als System-EDID verwenden</source>
@@ -1962,6 +2643,10 @@
     <message>
         <source>Das Hilfsprogramm konnte nicht ausgeführt werden.</source>
         <translation>The helper program could not be run.</translation>
+    </message>
+    <message>
+        <source>Bis zum Neustart in Kraft. Damit es danach bleibt, das oben genannte Argument von Hand in die Kernel-Befehlszeile eintragen.</source>
+        <translation>In force until the next reboot. For it to stay after that, add the argument named above to the kernel's command line by hand.</translation>
     </message>
     <message>
         <source>Fehlgeschlagen (Rückgabewert %1).</source>

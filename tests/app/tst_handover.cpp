@@ -1,4 +1,8 @@
+#include "boxrunner.h"
 #include "handover.h"
+#include "handoverfailure.h"
+
+#include <QMessageBox>
 
 #include <QFile>
 #include <QtTest>
@@ -11,6 +15,8 @@ class tst_handover : public QObject
 private slots:
     void roundtrip_data();
     void roundtrip();
+    void failureshown_data();
+    void failureshown();
 };
 
 void tst_handover::roundtrip_data()
@@ -66,5 +72,44 @@ void tst_handover::roundtrip()
     QCOMPARE(decodehandover(message), expected);
 }
 
-QTEST_APPLESS_MAIN(tst_handover)
+// A start that gave up shows a box (a start from a file manager has no
+// terminal for its line on stderr); nothing when it did not give up.
+void tst_handover::failureshown_data()
+{
+    QTest::addColumn<int>("why");
+    QTest::addColumn<QString>("info");
+    QTest::newRow("no answer") << int(SingleApplication::handoverfailure::noanswer)
+                               << "Die laufende Kopie hat 5 Sekunden lang nichts angenommen. Bitte die Dateien noch "
+                                  "einmal öffnen.";
+    QTest::newRow("unusable") << int(SingleApplication::handoverfailure::unusable)
+                              << "Die laufende Kopie ist nicht erreichbar. Bitte die Dateien dort über Datei → "
+                                 "Öffnen laden.";
+    QTest::newRow("none") << int(SingleApplication::handoverfailure::none) << QString();
+}
+
+void tst_handover::failureshown()
+{
+    QFETCH(int, why);
+    QFETCH(QString, info);
+    QStringList shown;
+    setboxrunner([&shown](QMessageBox &box) {
+        shown << box.windowTitle() << box.text() << box.informativeText() << QString::number(int(box.icon()));
+        return int(QMessageBox::Ok);
+    });
+    showhandoverfailure(SingleApplication::handoverfailure(why));
+    setboxrunner(nullptr);
+    if (info.isEmpty()) {
+        QVERIFY(shown.isEmpty());
+        return;
+    }
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown.at(0), QStringLiteral("Velquin Writer: Warnung"));
+    QVERIFY2(shown.at(1).contains(QStringLiteral(
+                 "Velquin Writer läuft bereits, hat die Dateien dieses Aufrufs aber nicht übernommen.")),
+             qPrintable(shown.at(1)));
+    QCOMPARE(shown.at(2), info);
+    QCOMPARE(shown.at(3), QString::number(int(QMessageBox::Warning)));
+}
+
+QTEST_MAIN(tst_handover)
 #include "tst_handover.moc"

@@ -29,10 +29,11 @@ public:
         for (const std::string &word : words)
             line << QString::fromStdString(word);
         calls << line.join(QLatin1Char(' '));
-        return answer;
+        return answers.value(line.join(QLatin1Char(' ')), answer);
     }
     QStringList calls;
     int answer = 0;
+    QMap<QString, int> answers; // by command line, before answer
 };
 
 class overrideroot

@@ -5,6 +5,7 @@
 #include "overrideroot.h"
 #include "overrides.h"
 
+#include <QProcess>
 #include <QtTest>
 
 #include <sstream>
@@ -66,6 +67,21 @@ outcome run(overrideroot &root, commandrecorder &commands, overridemode mode, co
 constexpr int publicfile = 0644;
 constexpr int script = 0755;
 
+// The two command lines GRUB writes after /etc/default/grub set them and the
+// drop-in was read, as "LINUX|LINUX_DEFAULT".
+QString grublines(const overrideroot &root, const QString &linux, const QString &linuxdefault)
+{
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("GRUB_CMDLINE_LINUX=$1; GRUB_CMDLINE_LINUX_DEFAULT=$2; . \"$3\"; "
+                                "printf '%s|%s' \"$GRUB_CMDLINE_LINUX\" \"$GRUB_CMDLINE_LINUX_DEFAULT\""),
+                 QStringLiteral("sh"), linux, linuxdefault, root.file(dropin)});
+    if (!shell.waitForFinished(20000) || shell.exitCode() != 0)
+        return QStringLiteral("<the drop-in failed: %1>").arg(QString::fromLocal8Bit(shell.readAllStandardError()));
+    return QString::fromLocal8Bit(shell.readAllStandardOutput());
+}
+
 } // namespace
 
 class tst_override : public QObject
@@ -82,6 +98,18 @@ private slots:
     void refused_data();
     void refused();
     void failedcommandreported();
+    void onefailedcommandreported();
+    void userargumentkept_data();
+    void userargumentkept();
+    void runtimeentryrestored();
+    void longernamefirst();
+    void kernelorder();
+    void firmwareentries_data();
+    void firmwareentries();
+    void goneconnectorreset();
+    void attributenevermade();
+    void resetall_data();
+    void resetall();
 };
 
 void tst_override::immediate_data()
@@ -139,7 +167,7 @@ void tst_override::permanentandreset()
 
     const outcome done = run(root, commands, overridemode::permanent, QStringLiteral("card0-DVI-I-1"), edid);
     QCOMPARE(done.err, QString());
-    QCOMPARE(done.status, 0);
+    QCOMPARE(done.status, grub ? 0 : 3);
     QCOMPARE(root.read(firmware), edid);
     QCOMPARE(root.mode(firmware), publicfile);
     QCOMPARE(root.read(parameter), QByteArray("DVI-I-1:edid/velquin-card0-DVI-I-1.bin"));
@@ -147,16 +175,23 @@ void tst_override::permanentandreset()
     QCOMPARE(root.read(status), QByteArray("detect"));
     QStringList expected;
     if (grub) {
-        QCOMPARE(root.read(dropin), "# Written by velquin-override: the EDIDs the kernel uses in place of the\n"
-                                    "# displays' own. \"velquin-override reset CONNECTOR\" removes it.\n"
-                                    "GRUB_CMDLINE_LINUX=\"$GRUB_CMDLINE_LINUX " +
-                                        argument.toLatin1() + "\"\n");
+        QVERIFY(root.read(dropin).startsWith("# Written by velquin-override: the EDIDs the kernel uses in place of the\n"
+                                             "# displays' own. \"velquin-override reset CONNECTOR\" removes it.\n"));
+        QCOMPARE(grublines(root, QStringLiteral("quiet"), QStringLiteral("splash")),
+                 QStringLiteral("quiet ") + argument + QStringLiteral("|splash"));
+        QCOMPARE(grublines(root, QString(), QString()), argument + QLatin1Char('|'));
         QCOMPARE(root.mode(dropin), publicfile);
         expected << updategrub;
+        QVERIFY(done.out.endsWith(QStringLiteral(", after a reboot too; \"reset\" undoes it\n")));
     } else {
         QVERIFY(!root.exists(QStringLiteral("etc/default/grub.d")));
-        // The exact argument to add by hand, on a line of its own.
+        // The exact argument to add by hand, on a line of its own; not done.
+        QCOMPARE(done.status, 3);
         QVERIFY(done.out.contains(QStringLiteral("\n    ") + argument + QLatin1Char('\n')));
+        QVERIFY(done.out.contains(QStringLiteral("GRUB is not installed: nothing was written for the boot.")));
+        QVERIFY(!done.out.contains(QStringLiteral("done:")));
+        QVERIFY(done.out.endsWith(QStringLiteral(" until the next reboot; after it only with the argument above "
+                                                 "added by hand; \"reset\" undoes it\n")));
     }
     if (initramfs) {
         const QByteArray script = root.read(hook);
@@ -218,7 +253,7 @@ void tst_override::twoconnectors()
     QCOMPARE(run(root, commands, overridemode::permanent, QStringLiteral("card0-DVI-I-1"), oneblock()).status, 0);
     QCOMPARE(run(root, commands, overridemode::permanent, QStringLiteral("card1-HDMI-A-2"), twoblocks()).status, 0);
     QVERIFY(root.read(dropin).contains(
-        "drm.edid_firmware=DVI-I-1:edid/velquin-card0-DVI-I-1.bin,HDMI-A-2:edid/velquin-card1-HDMI-A-2.bin\"\n"));
+        "drm.edid_firmware=HDMI-A-2:edid/velquin-card1-HDMI-A-2.bin,DVI-I-1:edid/velquin-card0-DVI-I-1.bin\"\n"));
     QCOMPARE(root.read(QStringLiteral("sys/kernel/debug/dri/1/HDMI-A-2/edid_override")), QByteArray("reset"));
 
     // Resetting one keeps the other in the boot setting and the initramfs.
@@ -331,6 +366,228 @@ void tst_override::failedcommandreported()
     QVERIFY(done.err.contains(QStringLiteral("/usr/sbin/update-initramfs -u failed with exit status 3")));
     // The files are in place: what ran before stays, and a reset removes it.
     QCOMPARE(root.read(firmware), oneblock());
+}
+
+// One program failing is a failure, whichever of the two it is.
+void tst_override::onefailedcommandreported()
+{
+    overrideroot root;
+    commandrecorder commands;
+    commands.answers.insert(updategrub, 1);
+    const outcome done = run(root, commands, overridemode::permanent, QStringLiteral("card0-DVI-I-1"), oneblock());
+    QCOMPARE(done.status, 1);
+    QCOMPARE(done.err, QStringLiteral("velquin-override: /usr/sbin/update-grub failed with exit status 1\n"));
+    QCOMPARE(commands.calls, (QStringList{updategrub, updateinitramfs}));
+
+    commands.answers.clear();
+    commands.answers.insert(updateinitramfs, 1);
+    QCOMPARE(run(root, commands, overridemode::reset, QStringLiteral("card0-DVI-I-1")).status, 1);
+}
+
+// A drm.edid_firmware= the user set already: the kernel takes the last such
+// argument only, so the one of the drop-in (or the one to add by hand) holds
+// the user's entries too, ours first for the connector; the user's own
+// argument is taken off the command lines while the drop-in is there and is
+// back as it was without it.
+void tst_override::userargumentkept_data()
+{
+    QTest::addColumn<bool>("grub");
+    QTest::addColumn<QByteArray>("defaultgrub");
+    QTest::addColumn<QByteArray>("cmdline");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("lines"); // the drop-in's, for "quiet" and "splash"
+
+    const QString ours = QStringLiteral("DVI-I-1:edid/velquin-card0-DVI-I-1.bin");
+    QTest::newRow("GRUB_CMDLINE_LINUX")
+        << true << QByteArray("GRUB_DEFAULT=0\nGRUB_CMDLINE_LINUX=\"quiet drm.edid_firmware=HDMI-A-1:edid/mine.bin\"\n")
+        << QByteArray() << QStringLiteral("drm.edid_firmware=HDMI-A-1:edid/mine.bin,") + ours
+        << QStringLiteral("quiet drm.edid_firmware=HDMI-A-1:edid/mine.bin,") + ours + QStringLiteral("|splash");
+    QTest::newRow("GRUB_CMDLINE_LINUX_DEFAULT, an entry for the same connector, single quotes")
+        << true
+        << QByteArray("GRUB_CMDLINE_LINUX_DEFAULT='quiet drm.edid_firmware=DVI-I-1:edid/mine.bin,VGA-1:edid/v.bin'\n")
+        << QByteArray() << QStringLiteral("drm.edid_firmware=") + ours + QStringLiteral(",VGA-1:edid/v.bin")
+        << QStringLiteral("quiet drm.edid_firmware=") + ours + QStringLiteral(",VGA-1:edid/v.bin|splash");
+    QTest::newRow("the last of two, and the running command line for another connector")
+        << true
+        << QByteArray("GRUB_CMDLINE_LINUX=\"drm.edid_firmware=VGA-1:edid/old.bin\"\n"
+                      "GRUB_CMDLINE_LINUX_DEFAULT=\"drm.edid_firmware=VGA-1:edid/v.bin\"\n")
+        << QByteArray("BOOT_IMAGE=/vmlinuz drm.edid_firmware=VGA-1:edid/x.bin,DP-2:edid/d.bin\n")
+        << QStringLiteral("drm.edid_firmware=") + ours + QStringLiteral(",VGA-1:edid/v.bin,DP-2:edid/d.bin")
+        << QStringLiteral("quiet drm.edid_firmware=") + ours + QStringLiteral(",VGA-1:edid/v.bin,DP-2:edid/d.bin|splash");
+    QTest::newRow("no GRUB: the running command line, our old entry left out")
+        << false << QByteArray("GRUB_CMDLINE_LINUX=\"drm.edid_firmware=VGA-1:edid/v.bin\"\n")
+        << QByteArray("root=/dev/sda1 \"drm.edid_firmware=HDMI-A-1:edid/mine.bin,DP-3:edid/velquin-card0-DP-3.bin\"\n")
+        << QStringLiteral("drm.edid_firmware=HDMI-A-1:edid/mine.bin,") + ours << QString();
+}
+
+void tst_override::userargumentkept()
+{
+    QFETCH(bool, grub);
+    QFETCH(QByteArray, defaultgrub);
+    QFETCH(QByteArray, cmdline);
+    QFETCH(QString, argument);
+    QFETCH(QString, lines);
+    overrideroot root(grub);
+    root.write(QStringLiteral("etc/default/grub"), defaultgrub);
+    if (!cmdline.isEmpty())
+        root.write(QStringLiteral("proc/cmdline"), cmdline);
+    commandrecorder commands;
+    const outcome done = run(root, commands, overridemode::permanent, QStringLiteral("card0-DVI-I-1"), oneblock());
+    QCOMPARE(done.err, QString());
+    QCOMPARE(done.status, grub ? 0 : 3);
+    if (grub) {
+        QVERIFY(root.read(dropin).contains(argument.toLatin1() + "\"\n"));
+        QCOMPARE(grublines(root, QStringLiteral("quiet"), QStringLiteral("splash")), lines);
+    } else {
+        QVERIFY(done.out.contains(QStringLiteral("\n    ") + argument + QLatin1Char('\n')));
+    }
+    QCOMPARE(root.read(QStringLiteral("etc/default/grub")), defaultgrub); // never written
+
+    const outcome reset = run(root, commands, overridemode::reset, QStringLiteral("card0-DVI-I-1"));
+    QCOMPARE(reset.status, 0);
+    QVERIFY(!root.exists(dropin));
+    QCOMPARE(root.read(QStringLiteral("etc/default/grub")), defaultgrub);
+    if (!grub) // the user's own argument, to put back where ours was added
+        QVERIFY(reset.out.contains(QStringLiteral("\n    drm.edid_firmware=HDMI-A-1:edid/mine.bin\n")));
+}
+
+// The run-time parameter: the user's entry for the connector gives way to
+// ours and is back after the reset.
+void tst_override::runtimeentryrestored()
+{
+    overrideroot root(false, false);
+    root.write(QStringLiteral("proc/cmdline"), "quiet drm.edid_firmware=DVI-I-1:edid/mine.bin,VGA-1:edid/v.bin\n");
+    root.write(parameter, "DVI-I-1:edid/mine.bin,VGA-1:edid/v.bin\n");
+    commandrecorder commands;
+    QCOMPARE(run(root, commands, overridemode::permanent, QStringLiteral("card0-DVI-I-1"), oneblock()).status, 3);
+    QCOMPARE(root.read(parameter), QByteArray("DVI-I-1:edid/velquin-card0-DVI-I-1.bin,VGA-1:edid/v.bin"));
+    QCOMPARE(run(root, commands, overridemode::reset, QStringLiteral("card0-DVI-I-1")).status, 0);
+    QCOMPARE(root.read(parameter), QByteArray("DVI-I-1:edid/mine.bin,VGA-1:edid/v.bin"));
+}
+
+// DP-1 is no entry of DP-10's: each keeps its own, and DP-10's goes first,
+// since the kernel takes the first entry whose name starts the connector's.
+void tst_override::longernamefirst()
+{
+    overrideroot root;
+    root.connector(QStringLiteral("card0-DP-1"));
+    root.connector(QStringLiteral("card0-DP-10"));
+    commandrecorder commands;
+    QCOMPARE(run(root, commands, overridemode::permanent, QStringLiteral("card0-DP-10"), oneblock()).status, 0);
+    QCOMPARE(run(root, commands, overridemode::permanent, QStringLiteral("card0-DP-1"), twoblocks()).status, 0);
+    const QByteArray both = "DP-10:edid/velquin-card0-DP-10.bin,DP-1:edid/velquin-card0-DP-1.bin";
+    QCOMPARE(root.read(parameter), both);
+    QVERIFY(root.read(dropin).contains("drm.edid_firmware=" + both + "\"\n"));
+    QCOMPARE(run(root, commands, overridemode::permanent, QStringLiteral("card0-DP-10"), twoblocks()).status, 0);
+    QCOMPARE(root.read(parameter), both);
+    QCOMPARE(run(root, commands, overridemode::reset, QStringLiteral("card0-DP-1")).status, 0);
+    QCOMPARE(root.read(parameter), QByteArray("DP-10:edid/velquin-card0-DP-10.bin"));
+}
+
+void tst_override::kernelorder()
+{
+    const std::vector<std::string> entries{"DP-1:a", "fallback", "DP-10:b", "HDMI-A-1:c", "DP-2:d", "last"};
+    const std::vector<std::string> ordered{"HDMI-A-1:c", "DP-10:b", "DP-1:a", "DP-2:d", "fallback", "last"};
+    QCOMPARE(velquinoverride::kernelorder(entries), ordered);
+}
+
+void tst_override::firmwareentries_data()
+{
+    QTest::addColumn<QString>("commandline");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("none") << "quiet splash" << QStringList();
+    QTest::newRow("one") << "quiet drm.edid_firmware=DP-1:edid/a.bin splash" << QStringList{"DP-1:edid/a.bin"};
+    QTest::newRow("the last of two") << "drm.edid_firmware=DP-1:edid/a.bin drm.edid_firmware=edid/b.bin,,DP-2:x\n"
+                                     << QStringList{"edid/b.bin", "DP-2:x"};
+    QTest::newRow("quoted") << "a \"drm.edid_firmware=DP-1:a\" drm.edid_firmware=\"DP-2:b,DP-3:c\""
+                            << QStringList{"DP-2:b", "DP-3:c"};
+    QTest::newRow("another parameter's name") << "xdrm.edid_firmware=DP-1:a" << QStringList();
+}
+
+void tst_override::firmwareentries()
+{
+    QFETCH(QString, commandline);
+    QFETCH(QStringList, entries);
+    QStringList got;
+    for (const std::string &entry : velquinoverride::firmwareentries(commandline.toStdString()))
+        got << QString::fromStdString(entry);
+    QCOMPARE(got, entries);
+}
+
+// A connector that is gone (a hub unplugged) still loses its file.
+void tst_override::goneconnectorreset()
+{
+    overrideroot root;
+    root.write(QStringLiteral("usr/lib/firmware/edid/velquin-card0-DP-7.bin"), oneblock());
+    root.write(dropin, "old\n");
+    commandrecorder commands;
+    const outcome reset = run(root, commands, overridemode::reset, QStringLiteral("card0-DP-7"));
+    QCOMPARE(reset.err, QString());
+    QCOMPARE(reset.status, 0);
+    QVERIFY(!root.exists(QStringLiteral("usr/lib/firmware/edid/velquin-card0-DP-7.bin")));
+    QVERIFY(!root.exists(dropin));
+    QCOMPARE(commands.calls, (QStringList{updategrub, updateinitramfs}));
+}
+
+// An attribute is the kernel's: one that is not there is never made.
+void tst_override::attributenevermade()
+{
+    overrideroot root;
+    const velquinoverride::rootfolder files(root.path().toStdString());
+    std::string why;
+    QVERIFY(!files.writeattribute("sys/class/drm/card0-DVI-I-1/missing", "detect", why));
+    QCOMPARE(QString::fromStdString(why), root.file(QStringLiteral("sys/class/drm/card0-DVI-I-1/missing")) +
+                                              QStringLiteral(": No such file or directory"));
+    QVERIFY(!root.exists(QStringLiteral("sys/class/drm/card0-DVI-I-1/missing")));
+    QVERIFY(files.writeattribute("sys/class/drm/card0-DVI-I-1/status", "detect", why));
+    QCOMPARE(root.read(status), QByteArray("detect"));
+}
+
+// Removing the package: every permanent override goes, with its entries,
+// the drop-in and the hook; the user's entries are back.
+void tst_override::resetall_data()
+{
+    QTest::addColumn<QStringList>("connectors"); // made permanent first
+    QTest::addColumn<QStringList>("leftovers");  // files of ours without a firmware file
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("two connectors") << QStringList{"card0-DVI-I-1", "card1-HDMI-A-2"} << QStringList()
+                                    << QStringList{updategrub, updateinitramfs};
+    QTest::newRow("a drop-in and a hook left behind") << QStringList() << QStringList{dropin, hook}
+                                                      << QStringList{updategrub, updateinitramfs};
+    QTest::newRow("nothing") << QStringList() << QStringList() << QStringList();
+}
+
+void tst_override::resetall()
+{
+    QFETCH(QStringList, connectors);
+    QFETCH(QStringList, leftovers);
+    QFETCH(QStringList, calls);
+    overrideroot root;
+    root.connector(QStringLiteral("card1-HDMI-A-2"));
+    root.write(QStringLiteral("etc/default/grub"), "GRUB_CMDLINE_LINUX=\"drm.edid_firmware=HDMI-A-2:edid/mine.bin\"\n");
+    root.write(QStringLiteral("proc/cmdline"), "drm.edid_firmware=HDMI-A-2:edid/mine.bin\n");
+    root.write(parameter, "HDMI-A-2:edid/mine.bin\n");
+    commandrecorder commands;
+    for (const QString &connector : connectors)
+        QCOMPARE(run(root, commands, overridemode::permanent, connector, oneblock()).status, 0);
+    for (const QString &leftover : leftovers)
+        root.write(leftover, "old\n");
+    commands.calls.clear();
+    const QString beforeparameter = QString::fromLatin1(root.read(parameter));
+
+    std::ostringstream out, err;
+    velquinoverride::overridesystem system{velquinoverride::rootfolder(root.path().toStdString()), commands, out,
+                                           err};
+    QCOMPARE(velquinoverride::resetall(system), 0);
+    QCOMPARE(QString::fromStdString(err.str()), QString());
+    QCOMPARE(commands.calls, calls);
+    QVERIFY(root.snapshot().keys().filter(QStringLiteral("velquin")).isEmpty());
+    if (connectors.isEmpty())
+        QCOMPARE(QString::fromLatin1(root.read(parameter)), beforeparameter);
+    else
+        QCOMPARE(root.read(parameter), QByteArray("HDMI-A-2:edid/mine.bin"));
+    QVERIFY(QString::fromStdString(out.str()).endsWith(
+        QStringLiteral("done: no permanent EDID override of velquin-override is left\n")));
 }
 
 QTEST_APPLESS_MAIN(tst_override)

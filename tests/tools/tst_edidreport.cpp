@@ -160,6 +160,7 @@ private slots:
     void controlcharactersintitles();
     void displaysstopat256();
     void systemcopies();
+    void check();
     void language_data();
     void language();
     void unknownlanguage();
@@ -322,6 +323,49 @@ void tst_edidreport::packed()
     QCOMPARE(fifo.err, "edidreport: " + pipe.toLocal8Bit() + ": not a regular file\n");
 }
 
+// --check prints the findings with their bytes, in English, and fails on an error.
+void tst_edidreport::check()
+{
+    const QString sound = corpus + QStringLiteral("real/analog-acer-acr0019-0c20e1.bin");
+    result r = run({QStringLiteral("--check"), sound});
+    QCOMPARE(r.exitcode, 0);
+    QCOMPARE(r.out, QByteArray("no errors\n"));
+
+    const QString pastoffset = corpus + QStringLiteral("real/digital-acer-acr02ff-57c7a0.bin");
+    r = run({QStringLiteral("--check"), pastoffset});
+    QCOMPARE(r.exitcode, 1);
+    QCOMPARE(r.out, QByteArray("error 162,25: A CTA data block runs past the start of the detailed timings.\n"));
+    r = run({QStringLiteral("--check"), QStringLiteral("--language"), QStringLiteral("de"), pastoffset});
+    QCOMPARE(r.out, QByteArray("Fehler 162,25: Ein CTA-Datenblock reicht über den Beginn der Detailed Timings hinaus.\n"));
+
+    // A file is checked with all its blocks: three of them, as byte 126 says.
+    QFile file(sound);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray three = file.read(128);
+    three[126] = 2;
+    three[127] = char(three[127] - 2);
+    for (int block = 0; block < 2; ++block) {
+        QByteArray extension(128, '\0');
+        extension[0] = char(0xF0 + block); // no CTA-861 blocks: nothing else to find
+        extension[127] = char(-int(0xF0 + block));
+        three += extension;
+    }
+    QTemporaryDir temp;
+    const QString path = temp.filePath(QStringLiteral("three.bin"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(three);
+    out.close();
+    r = run({QStringLiteral("--check"), path});
+    QCOMPARE(r.out, QByteArray("no errors\n"));
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(three.left(256));
+    out.close();
+    r = run({QStringLiteral("--check"), path});
+    QCOMPARE(r.exitcode, 1);
+    QCOMPARE(r.out, QByteArray("error 126,1: Byte 126 declares 2 extension blocks, the EDID holds only 1.\n"));
+}
+
 void tst_edidreport::usage_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -334,6 +378,7 @@ void tst_edidreport::usage_data()
     QTest::newRow("customize without word") << QStringList{"--customize", sampleextension};
     QTest::newRow("lines and bin") << QStringList{"--lines", "--bin", sampleextension};
     QTest::newRow("bin and hex") << QStringList{"--bin", "--hex", sampleextension};
+    QTest::newRow("check and lines") << QStringList{"--check", "--lines", sampleextension};
     QTest::newRow("standard input twice") << QStringList{"-", sampleextension, "-"};
 }
 

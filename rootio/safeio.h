@@ -3,8 +3,8 @@
 // open one folder at a time, never follow a link they did not choose, and
 // write a new file beside the target before it replaces the old one. Only
 // the C++ standard library and the system: no Qt.
-#ifndef DRVSETUP_SAFEIO_H
-#define DRVSETUP_SAFEIO_H
+#ifndef ROOTIO_SAFEIO_H
+#define ROOTIO_SAFEIO_H
 
 #include <cstddef>
 #include <string>
@@ -50,6 +50,12 @@ bool writeall(int fd, const char *data, std::size_t size);
 // until it is complete. Returns the descriptor (temporary: its name), or -1
 // with errno set.
 int createtemporary(int folder, const std::string &name, std::string &temporary);
+
+// The eight characters that make a temporary name unique, random unless a
+// test installs its own maker to know the names beforehand; nullptr
+// restores the random one.
+using namemaker = std::string (*)();
+void settemporarynames(namemaker maker);
 
 // The parts of a relative path, without empty ones and ".".
 std::vector<std::string> components(const std::string &path);

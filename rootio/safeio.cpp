@@ -30,15 +30,32 @@ bool writeall(int fd, const char *data, std::size_t size)
     return true;
 }
 
-int createtemporary(int folder, const std::string &name, std::string &temporary)
+namespace {
+
+std::string randomname()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device entropy;
     std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof letters) - 2);
+    std::string part;
+    for (int i = 0; i < 8; ++i)
+        part += letters[pick(entropy)];
+    return part;
+}
+
+namemaker maketemporaryname = randomname;
+
+} // namespace
+
+void settemporarynames(namemaker maker)
+{
+    maketemporaryname = maker ? maker : randomname;
+}
+
+int createtemporary(int folder, const std::string &name, std::string &temporary)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = "." + name + ".";
-        for (int i = 0; i < 8; ++i)
-            temporary += letters[pick(entropy)];
+        temporary = "." + name + "." + maketemporaryname();
         const int fd = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
