@@ -37,13 +37,18 @@ def kind_decode(name):
 
 def kind_report(name):
     """edidreport's block title as a kind."""
-    m = re.match(r'Vendor-Specific Data Block(?: \((.*)\))?$', name)
+    # Vendor-specific titles: "... Block (NAME), OUI XX-XX-XX", "... Block, OUI XX-XX-XX",
+    # or the bare title of a block too short for its OUI.
+    m = re.match(r'Vendor-Specific Data Block(?: \((.*)\))?(?:, OUI \S+)?$', name)
     if m:
-        return 'VSDB' + (' ' + m.group(1) if m.group(1) else '')
-    m = re.match(r'Vendor-Specific Video Data Block(?: \((.*)\))?$', name)
+        v = m.group(1) or ''
+        return 'VSDB' + (' ' + v if v in ('HDMI Forum', 'HDMI', 'AMD') else '')
+    m = re.match(r'Vendor-Specific Video Data Block(?: \((.*)\))?(?:, OUI \S+)?$', name)
     if m:
         v = m.group(1) or ''
         return 'VSVDB' + (' HDR10+' if v == 'HDR10+' else ' Dolby' if v.startswith('Dolby') else '')
+    if name.startswith('Vendor-Specific Audio Data Block'):
+        return 'Vendor-Specific Audio Data Block'
     if name.startswith('Reserved Data Block'):
         return 'reserved tag'
     if name == 'Extended Tag Data Block':
@@ -118,7 +123,7 @@ def vicmap():
             p += 1 + len(chunk)
         ext[2] = p
         out = subprocess.run([report, '--lines', '-'], input=bytes(base + ext), capture_output=True).stdout.decode()
-        found = [l.split('\t')[1] for l in out.splitlines() if l.startswith('   Block ')]
+        found = [l.split('\t')[1] for l in out.splitlines() if l.startswith('   VIC ')]
         for vic, text in zip(group, found):
             texts.setdefault(text, set()).add(vic)
     return texts
@@ -147,9 +152,13 @@ def parse_report(text, vics):
         if kind is None:
             continue
         parts = line.strip().split('\t')
-        if kind == 'Video Data Block' and line.startswith('   Block '):
+        if kind == 'Video Data Block' and line.startswith('   VIC '):
+            # The line's name is its VIC, the value the format text: both must
+            # tell the same VIC.
             value = parts[1].replace(' (native)', '')
-            items['vics'].append(frozenset(vics.get(value, {0})))
+            named = int(parts[0].split()[1])
+            texts = frozenset(vics.get(value, {0}))
+            items['vics'].append(texts if named in texts or texts == {0} else frozenset({-named}))
         if kind == 'HDR Static Metadata Data Block':
             if items['eotf'] is None:
                 items['eotf'] = []

@@ -203,8 +203,10 @@ int edid::removespeakerblock(unsigned char *data, int pos)
     if (speakerposition == 0)
         return 0;
     // The CTA-861-H walk took the block by its length; the classic one by 4 bytes.
+    // Either ends with the data block collection: a header at its last byte
+    // that claims more takes only what lies before the detailed timings.
     const int length = mode == cta861h ? (data[pos] & lengthmask) + 1 : speakerblocksize;
-    const int count = takeout(data, pos, length);
+    const int count = takeout(data, pos, std::min(length, extensionstart + data[timingoffsetbyte] - pos));
     shorten(data, count);
     adapted = true;
     return count;

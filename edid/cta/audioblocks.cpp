@@ -27,6 +27,8 @@ const QString &audioformat(int code)
     return formats[code];
 }
 constexpr int linearpcm = 1;
+constexpr int eac3 = 10;
+constexpr int mat = 12;
 constexpr int wmapro = 14;
 constexpr int extendedcode = 15;
 
@@ -48,6 +50,12 @@ const QString &extendedformat(int code)
     };
     return code >= 4 && code <= 13 ? formats[code - 4] : reserved;
 }
+constexpr int heaac = 4;
+constexpr int heaacv2 = 5;
+constexpr int aaclc = 6;
+constexpr int heaacmps = 8;
+constexpr int aaclcmps = 10;
+constexpr int mpegh3d = 11;
 constexpr int lpcm3d = 13;
 
 const char *const samplingtexts[7] = {"192 kHz", "176.4 kHz", "96 kHz", "88.2 kHz", "48 kHz", "44.1 kHz", "32 kHz"};
@@ -124,7 +132,24 @@ void ctadecoder::audioblock(const block &b)
         const decimal first(s);
         const decimal third(s + 2);
         d.line(QT_TRANSLATE_NOOP("edid", "   Block %1"), decimal(audiocount));
-        d.line(QT_TRANSLATE_NOOP("edid", "    Maximum Channel Count\t%1\t%2,1"), decimal(record->channels), first);
+        if (code == extendedcode && extension == mpegh3d) {
+            // MPEG-H 3D Audio gives its level where the others give channels.
+            record->channels = 0;
+            const int level = raw[s] & 0x07;
+            line(QT_TRANSLATE_NOOP("edid", "    MPEG-H 3D Audio Level\t%1\t%2,1"),
+                 level == 0 ? word(QT_TRANSLATE_NOOP("edid", "unspecified"))
+                 : level <= 5 ? d.filled(QT_TRANSLATE_NOOP("edid", "Level %1"), decimal(level))
+                              : reserved(),
+                 first);
+        } else if (code == extendedcode && extension == lpcm3d) {
+            // L-PCM 3D Audio counts up to 32 channels: bit 7 of the first two
+            // bytes are its bits 3 and 4.
+            record->channels = ((raw[s + 1] & 0x80) >> 3 | (raw[s] & 0x80) >> 4 | (raw[s] & 0x07)) + 1;
+            line(QT_TRANSLATE_NOOP("edid", "    Maximum Channel Count\t%1\t%2"), decimal(record->channels),
+                 rangetext(s, 2));
+        } else {
+            d.line(QT_TRANSLATE_NOOP("edid", "    Maximum Channel Count\t%1\t%2,1"), decimal(record->channels), first);
+        }
         if (code == extendedcode)
             line(QT_TRANSLATE_NOOP("edid", "    Audio Format\t%1\t%2"), record->format, rangetext(s, 3));
         else
@@ -138,9 +163,56 @@ void ctadecoder::audioblock(const block &b)
             d.line(QT_TRANSLATE_NOOP("edid", "    Maximum Bit Rate\t%1\t%2,1"), record->bitrate, third);
         } else if (code == wmapro) {
             d.line(QT_TRANSLATE_NOOP("edid", "    Profile\t%1\t%2,1"), decimal(raw[s + 2] & 0x07), third);
-        } else if (code >= 9 && code <= 13) {
-            d.line(QT_TRANSLATE_NOOP("edid", "    Format Dependent Value\t%1\t%2,1"), d.hexlist[s + 2], third);
+        } else if (code > 8) {
+            formatdependent(s + 2, code, extension);
         }
+    }
+}
+
+// The third byte of a compressed format from code 9 on: what each bit means
+// for the formats that define them, the byte itself for the others.
+void ctadecoder::formatdependent(int q, int code, int extension)
+{
+    const unsigned char v = raw[q];
+    const shorttext range = rangetext(q, 1);
+    switch (code) {
+    case eac3:
+        line(QT_TRANSLATE_NOOP("edid", "    Joint Object Coding\t%1\t%2"), supported(v & 0x01), range);
+        line(QT_TRANSLATE_NOOP("edid", "    Joint Object Coding with ACMOD28\t%1\t%2"), supported(v & 0x02), range);
+        return;
+    case mat:
+        // Dolby TrueHD always; PCM (object audio and channel-based) with bit 0.
+        line(QT_TRANSLATE_NOOP("edid", "    Object Audio PCM and Channel-Based PCM\t%1\t%2"), supported(v & 0x01), range);
+        if (v & 0x01)
+            line(QT_TRANSLATE_NOOP("edid", "    Hash Calculation for PCM\t%1\t%2"),
+                 word(v & 0x02 ? QT_TRANSLATE_NOOP("edid", "not required") : QT_TRANSLATE_NOOP("edid", "required")), range);
+        return;
+    case extendedcode:
+        break;
+    default: // One Bit Audio, DTS-HD, DST
+        line(QT_TRANSLATE_NOOP("edid", "    Format Dependent Value\t%1\t%2"), d.hexlist[q], range);
+        return;
+    }
+    switch (extension) {
+    case heaac:
+    case heaacv2:
+    case aaclc:
+    case heaacmps:
+    case aaclcmps:
+        line(QT_TRANSLATE_NOOP("edid", "    AAC Frame Length 1024_TL\t%1\t%2"), supported(v & 0x04), range);
+        line(QT_TRANSLATE_NOOP("edid", "    AAC Frame Length 960_TL\t%1\t%2"), supported(v & 0x02), range);
+        if (extension == aaclc)
+            line(QT_TRANSLATE_NOOP("edid", "    22.2ch System H\t%1\t%2"), supported(v & 0x01), range);
+        else if (extension != heaac && extension != heaacv2)
+            line(QT_TRANSLATE_NOOP("edid", "    MPEG Surround Signalling\t%1\t%2"),
+                 word(v & 0x01 ? QT_TRANSLATE_NOOP("edid", "implicit and explicit") : QT_TRANSLATE_NOOP("edid", "implicit only")),
+                 range);
+        return;
+    case mpegh3d:
+        line(QT_TRANSLATE_NOOP("edid", "    Low Complexity Profile\t%1\t%2"), supported(v & 0x01), range);
+        return;
+    default: // DRA and AC-4 define no bit; the type itself is on the format's line
+        return;
     }
 }
 
@@ -212,11 +284,12 @@ void ctadecoder::speakerlocation(const block &b)
 
 void ctadecoder::vendoraudio(const block &b)
 {
-    title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Audio Data Block"));
-    if (!text)
+    if (!b.has(b.start + 4)) {
+        title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Audio Data Block"));
+        bytelines(b, b.start + 2);
         return;
-    if (b.has(b.start + 4))
-        line(QT_TRANSLATE_NOOP("edid", "   IEEE Registration Identifier\t%1\t%2"), ouitext(d.hexlist, b.start + 2),
-             rangetext(b.start + 2, 3));
+    }
+    vendortitle(vendoraudiodata, b.start + 2);
+    ouiline(b.start + 2);
     bytelines(b, b.start + 5);
 }

@@ -69,7 +69,7 @@ private:
     void ycbcr420map(const block &b);
     void videocapability(const block &b);
     void formatpreference(const block &b);
-    void svdline(int k, int q, bool record, int videoblock);
+    void svdline(int q, bool record, int videoblock);
 
     // audio and speakers (audioblocks.cpp)
     void audioblock(const block &b);
@@ -78,6 +78,7 @@ private:
     void speakerlocation(const block &b);
     void vendoraudio(const block &b);
     void speakerlines(const block &b, int from, int count);
+    void formatdependent(int q, int code, int extension);
 
     // vendor-specific blocks named by their OUI (vendorblocks.cpp)
     void vendorblock(const block &b);
@@ -87,6 +88,10 @@ private:
     void amdblock(const block &b);
     void dolbyvision(const block &b); // dolbyvision.cpp
     void ouiline(int at);
+    // The title of a vendor-specific block whose OUI lies at `at`: the
+    // vendor's name (`name`, or the one known for the OUI) and the OUI.
+    enum vendorkind { vendordata, vendorvideodata, vendoraudiodata };
+    void vendortitle(vendorkind kind, int at, const char *name = nullptr);
     shorttext latency(int value) const;
     QString frlrate(int code) const;
     QString dscslices(int code) const;

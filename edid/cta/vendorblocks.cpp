@@ -13,6 +13,53 @@ unsigned oui(const unsigned char *raw, int at)
     return unsigned(raw[at]) | unsigned(raw[at + 1]) << 8 | unsigned(raw[at + 2]) << 16;
 }
 
+// The vendors whose blocks are known by their IEEE OUI; a block of any
+// other OUI shows the OUI alone.
+const char *vendorname(unsigned id)
+{
+    switch (id) {
+    case amdoui:
+        return "AMD";
+    case hdmioui:
+        return "HDMI";
+    case 0x00044B:
+        return "NVIDIA";
+    case 0x000C6E:
+        return "ASUS";
+    case 0x0010FA:
+        return "Apple";
+    case 0x0014B9:
+        return "MSTAR";
+    case dolbyoui:
+        return "Dolby";
+    case 0x00E047:
+        return "InFocus";
+    case 0x3A0292:
+        return "VESA";
+    case hdr10plusoui:
+        return "HDR10+";
+    case hdmiforumoui:
+        return "HDMI Forum";
+    case 0xCA125C:
+        return "Microsoft";
+    default:
+        return nullptr;
+    }
+}
+
+// The titles of the three vendor-specific block kinds (ctadecoder::vendorkind),
+// with a vendor's name and without.
+const char *const namedtitles[3] = {
+    QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Data Block (%1), OUI %2"),
+    QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Video Data Block (%1), OUI %2"),
+    QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Audio Data Block (%1), OUI %2"),
+};
+const char *const plaintitles[3] = {
+    QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Data Block, OUI %1"),
+    QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Video Data Block, OUI %1"),
+    QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Audio Data Block, OUI %1"),
+};
+
 const char *const frlrates[7] = {
     nullptr, // "not supported", the decoder's own word
     QT_TRANSLATE_NOOP("edid", "3 Gbps per lane on 3 lanes"),
@@ -57,6 +104,18 @@ QString ctadecoder::frlrate(int code) const
     return code < 7 ? word(frlrates[code]) : reserved();
 }
 
+void ctadecoder::vendortitle(vendorkind kind, int at, const char *name)
+{
+    if (!text)
+        return;
+    if (!name)
+        name = vendorname(oui(raw, at));
+    if (name)
+        d.line(namedtitles[kind], QLatin1StringView(name), ouitext(d.hexlist, at));
+    else
+        d.line(plaintitles[kind], ouitext(d.hexlist, at));
+}
+
 void ctadecoder::ouiline(int at)
 {
     // The hex texts exist only in a decoder that makes text.
@@ -71,12 +130,12 @@ void ctadecoder::vendorblock(const block &b)
         bytelines(b, b.start + 1);
         return;
     }
+    vendortitle(vendordata, b.start + 1);
     switch (oui(raw, b.start + 1)) {
     case hdmioui:
         hdmiblock(b);
         break;
     case hdmiforumoui:
-        title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Data Block (HDMI Forum)"));
         ouiline(b.start + 1);
         hdmiforum(b, b.start + 4);
         break;
@@ -84,7 +143,6 @@ void ctadecoder::vendorblock(const block &b)
         amdblock(b);
         break;
     default:
-        title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Data Block"));
         ouiline(b.start + 1);
         bytelines(b, b.start + 4);
         break;
@@ -93,15 +151,21 @@ void ctadecoder::vendorblock(const block &b)
 
 void ctadecoder::hdmiblock(const block &b)
 {
-    title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Data Block (HDMI)"));
     if (!text)
         return;
     ouiline(b.start + 1);
     int q = b.start + 4;
-    if (!b.has(q + 1))
-        return;
     // a.b.c.d in hexadecimal digits, as CEC writes physical addresses.
     static const char digits[] = "0123456789abcdef";
+    if (!b.has(q + 1)) {
+        // A block that ends after the address's first byte: a.b is all it says.
+        if (b.has(q)) {
+            const char half[4] = {digits[raw[q] >> 4], '.', digits[raw[q] & 0x0F], '\0'};
+            line(QT_TRANSLATE_NOOP("edid", "   Physical Address (first byte)\t%1\t%2"), QLatin1StringView(half, 3),
+                 rangetext(q, 1));
+        }
+        return;
+    }
     const char text4[8] = {digits[raw[q] >> 4], '.', digits[raw[q] & 0x0F], '.',
                            digits[raw[q + 1] >> 4], '.', digits[raw[q + 1] & 0x0F], '\0'};
     shorttext address;
@@ -242,7 +306,6 @@ void ctadecoder::hdmiforum(const block &b, int f)
 
 void ctadecoder::amdblock(const block &b)
 {
-    title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Data Block (AMD)"));
     if (!text)
         return;
     ouiline(b.start + 1);
@@ -261,16 +324,13 @@ void ctadecoder::vendorvideo(const block &b)
 {
     const bool named = b.has(b.start + 4);
     const unsigned id = named ? oui(raw, b.start + 2) : 0;
-    if (id == hdr10plusoui)
-        title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Video Data Block (HDR10+)"));
-    else if (id == dolbyoui)
-        title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Video Data Block (Dolby Vision)"));
-    else
-        title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Video Data Block"));
     if (!named) {
+        title(QT_TRANSLATE_NOOP("edid", "  Vendor-Specific Video Data Block"));
         bytelines(b, b.start + 2);
         return;
     }
+    // Dolby's video block is the Dolby Vision one.
+    vendortitle(vendorvideodata, b.start + 2, id == dolbyoui ? "Dolby Vision" : nullptr);
     ouiline(b.start + 2);
     if (id == hdr10plusoui && b.has(b.start + 5)) {
         line(QT_TRANSLATE_NOOP("edid", "   Application Version\t%1\t%2"), decimal(raw[b.start + 5] & 0x03),

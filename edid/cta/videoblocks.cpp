@@ -37,7 +37,7 @@ static int svdvic(unsigned char value)
     return value == 128 ? 0 : value;
 }
 
-void ctadecoder::svdline(int k, int q, bool record, int videoblock)
+void ctadecoder::svdline(int q, bool record, int videoblock)
 {
     const int vic = svdvic(raw[q]);
     const bool native = raw[q] >= 129 && raw[q] <= 192;
@@ -55,18 +55,20 @@ void ctadecoder::svdline(int k, int q, bool record, int videoblock)
     }
     if (!text)
         return;
+    // Named by its VIC, as the formats are known; a reserved byte reads VIC 0
+    // (0 and 128) or its own value (220-255).
     if (native)
-        d.line(QT_TRANSLATE_NOOP("edid", "   Block %1\t%2\t%3,1"), decimal(k),
+        d.line(QT_TRANSLATE_NOOP("edid", "   VIC %1\t%2\t%3,1"), decimal(vic),
                shorttext().text(videoformat(vic)).text(word(QT_TRANSLATE_NOOP("edid", " (native)"))), decimal(q));
     else
-        d.line(QT_TRANSLATE_NOOP("edid", "   Block %1\t%2\t%3,1"), decimal(k), videoformat(vic), decimal(q));
+        d.line(QT_TRANSLATE_NOOP("edid", "   VIC %1\t%2\t%3,1"), decimal(vic), videoformat(vic), decimal(q));
 }
 
 void ctadecoder::videoblock(const block &b)
 {
     title(QT_TRANSLATE_NOOP("edid", "  Video Data Block"));
     for (int q = b.start + 1; q < b.end; ++q)
-        svdline(q - b.start, q, true, b.start);
+        svdline(q, true, b.start);
 }
 
 void ctadecoder::ycbcr420video(const block &b)
@@ -74,7 +76,7 @@ void ctadecoder::ycbcr420video(const block &b)
     // Formats that the sink takes in 4:2:0 only; the adaptation leaves them.
     title(QT_TRANSLATE_NOOP("edid", "  YCbCr 4:2:0 Video Data Block"));
     for (int q = b.start + 2; q < b.end; ++q)
-        svdline(q - b.start - 1, q, false, b.start);
+        svdline(q, false, b.start);
 }
 
 void ctadecoder::ycbcr420map(const block &b)
@@ -104,12 +106,14 @@ void ctadecoder::ycbcr420map(const block &b)
             if (!(raw[q] & (1 << i)))
                 continue;
             const int n = 8 * (q - b.start - 2) + i;
-            if (n < count)
-                line(QT_TRANSLATE_NOOP("edid", "   Video Format %1\t%2\t%3,1"), decimal(n + 1),
-                     videoformat(svdvic(raw[svds[n]])), decimal(q));
-            else
-                line(QT_TRANSLATE_NOOP("edid", "   Video Format %1\t%2\t%3,1"), decimal(n + 1),
+            if (n < count) {
+                const int vic = svdvic(raw[svds[n]]);
+                line(QT_TRANSLATE_NOOP("edid", "   VIC %1\t%2\t%3,1"), decimal(vic), videoformat(vic), decimal(q));
+            } else {
+                // A bit beyond the descriptors names no format: only its index is known.
+                line(QT_TRANSLATE_NOOP("edid", "   SVD Index %1\t%2\t%3,1"), decimal(n + 1),
                      word(QT_TRANSLATE_NOOP("edid", "no short video descriptor")), decimal(q));
+            }
         }
     }
 }

@@ -936,10 +936,6 @@
         <translation>    Profile	%1	%2,1</translation>
     </message>
     <message>
-        <source>    Format Dependent Value	%1	%2,1</source>
-        <translation>    Format Dependent Value	%1	%2,1</translation>
-    </message>
-    <message>
         <source>   %1	%2	%3,1</source>
         <translation>   %1	%2	%3,1</translation>
     </message>
@@ -1082,14 +1078,6 @@
     <message>
         <source>  Vendor-Specific Data Block</source>
         <translation>  Vendor-Specific Data Block</translation>
-    </message>
-    <message>
-        <source>  Vendor-Specific Data Block (HDMI Forum)</source>
-        <translation>  Vendor-Specific Data Block (HDMI Forum)</translation>
-    </message>
-    <message>
-        <source>  Vendor-Specific Data Block (HDMI)</source>
-        <translation>  Vendor-Specific Data Block (HDMI)</translation>
     </message>
     <message>
         <source>   Physical Address	%1	%2</source>
@@ -1272,24 +1260,12 @@
         <translation>   DSC Total Chunk Bytes	%1	%2</translation>
     </message>
     <message>
-        <source>  Vendor-Specific Data Block (AMD)</source>
-        <translation>  Vendor-Specific Data Block (AMD)</translation>
-    </message>
-    <message>
         <source>   Minimum Refresh Rate	%1	%2</source>
         <translation>   Minimum Refresh Rate	%1	%2</translation>
     </message>
     <message>
         <source>   Maximum Refresh Rate	%1	%2</source>
         <translation>   Maximum Refresh Rate	%1	%2</translation>
-    </message>
-    <message>
-        <source>  Vendor-Specific Video Data Block (HDR10+)</source>
-        <translation>  Vendor-Specific Video Data Block (HDR10+)</translation>
-    </message>
-    <message>
-        <source>  Vendor-Specific Video Data Block (Dolby Vision)</source>
-        <translation>  Vendor-Specific Video Data Block (Dolby Vision)</translation>
     </message>
     <message>
         <source>  Vendor-Specific Video Data Block</source>
@@ -1334,10 +1310,6 @@
     <message>
         <source>YCbCr 4:2:0</source>
         <translation>YCbCr 4:2:0</translation>
-    </message>
-    <message>
-        <source>   Video Format %1	%2	%3,1</source>
-        <translation>   Video Format %1	%2	%3,1</translation>
     </message>
     <message>
         <source>no short video descriptor</source>
@@ -2318,6 +2290,114 @@
     <message>
         <source>DisplayID %1.%2</source>
         <translation>DisplayID %1.%2</translation>
+    </message>
+    <message>
+        <source>    MPEG-H 3D Audio Level	%1	%2,1</source>
+        <translation>    MPEG-H 3D Audio Level	%1	%2,1</translation>
+    </message>
+    <message>
+        <source>unspecified</source>
+        <translation>unspecified</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>    Maximum Channel Count	%1	%2</source>
+        <translation>    Maximum Channel Count	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Joint Object Coding	%1	%2</source>
+        <translation>    Joint Object Coding	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Joint Object Coding with ACMOD28	%1	%2</source>
+        <translation>    Joint Object Coding with ACMOD28	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Object Audio PCM and Channel-Based PCM	%1	%2</source>
+        <translation>    Object Audio PCM and Channel-Based PCM	%1	%2</translation>
+    </message>
+    <message>
+        <source>    Hash Calculation for PCM	%1	%2</source>
+        <translation>    Hash Calculation for PCM	%1	%2</translation>
+    </message>
+    <message>
+        <source>not required</source>
+        <translation>not required</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>required</translation>
+    </message>
+    <message>
+        <source>    Format Dependent Value	%1	%2</source>
+        <translation>    Format Dependent Value	%1	%2</translation>
+    </message>
+    <message>
+        <source>    AAC Frame Length 1024_TL	%1	%2</source>
+        <translation>    AAC Frame Length 1024_TL	%1	%2</translation>
+    </message>
+    <message>
+        <source>    AAC Frame Length 960_TL	%1	%2</source>
+        <translation>    AAC Frame Length 960_TL	%1	%2</translation>
+    </message>
+    <message>
+        <source>    22.2ch System H	%1	%2</source>
+        <translation>    22.2ch System H	%1	%2</translation>
+    </message>
+    <message>
+        <source>    MPEG Surround Signalling	%1	%2</source>
+        <translation>    MPEG Surround Signalling	%1	%2</translation>
+    </message>
+    <message>
+        <source>implicit and explicit</source>
+        <translation>implicit and explicit</translation>
+    </message>
+    <message>
+        <source>implicit only</source>
+        <translation>implicit only</translation>
+    </message>
+    <message>
+        <source>    Low Complexity Profile	%1	%2</source>
+        <translation>    Low Complexity Profile	%1	%2</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Data Block (%1), OUI %2</source>
+        <translation>  Vendor-Specific Data Block (%1), OUI %2</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Video Data Block (%1), OUI %2</source>
+        <translation>  Vendor-Specific Video Data Block (%1), OUI %2</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Audio Data Block (%1), OUI %2</source>
+        <translation>  Vendor-Specific Audio Data Block (%1), OUI %2</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Data Block, OUI %1</source>
+        <translation>  Vendor-Specific Data Block, OUI %1</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Video Data Block, OUI %1</source>
+        <translation>  Vendor-Specific Video Data Block, OUI %1</translation>
+    </message>
+    <message>
+        <source>  Vendor-Specific Audio Data Block, OUI %1</source>
+        <translation>  Vendor-Specific Audio Data Block, OUI %1</translation>
+    </message>
+    <message>
+        <source>   Physical Address (first byte)	%1	%2</source>
+        <translation>   Physical Address (first byte)	%1	%2</translation>
+    </message>
+    <message>
+        <source>   VIC %1	%2	%3,1</source>
+        <translation>   VIC %1	%2	%3,1</translation>
+    </message>
+    <message>
+        <source>   SVD Index %1	%2	%3,1</source>
+        <translation>   SVD Index %1	%2	%3,1</translation>
     </message>
 </context>
 <context>

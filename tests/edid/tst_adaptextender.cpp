@@ -5,7 +5,10 @@
 #include "customizeentry.h"
 #include "edidfixture.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 using fixture::bytes;
 using fixture::put;
@@ -97,6 +100,8 @@ private slots:
     void bothboxes();
     void positionsonly();
     void classicchecksumbyte();
+    void speakerheaderatcollectionend_data();
+    void speakerheaderatcollectionend();
 };
 
 void tst_adaptextender::adapt_data()
@@ -383,6 +388,58 @@ void tst_adaptextender::classicchecksumbyte()
     put(out, 250, {0x44, 0x01, 0x02, 0x03, 0x10, 0x05});
     QVERIFY(changed);
     QVERIFY2(data == out, difference(data, out).constData());
+}
+
+void tst_adaptextender::speakerheaderatcollectionend_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("classic");
+    // Real EDIDs whose last data block byte (169, byte 130 = 42) is 0x8C: a
+    // speaker allocation header that claims 12 bytes of the detailed timing
+    // at 170. Four timings follow, the one at 188 interlaced.
+    for (const char *record : {"109209", "109213", "109906", "136585"}) {
+        const QString file = QStringLiteral("tests/fixtures/packed/record-%1-speaker-header-at-169.bin").arg(QLatin1String(record));
+        QTest::addRow("record %s", record) << file << false;
+        QTest::addRow("record %s, classic", record) << file << true;
+    }
+}
+
+// The speaker block goes only as far as the data block collection reaches:
+// the detailed timings behind it come out whole, the interlaced one gone.
+void tst_adaptextender::speakerheaderatcollectionend()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, classic);
+    QFile in(QStringLiteral(VELQUIN_SOURCE_DIR "/") + file);
+    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(file));
+    const bytes original = frombytearray(in.readAll());
+    QCOMPARE(int(original[130]), 42);
+    QCOMPARE(int(original[169]), 0x8C);
+
+    edid::setdecoding(classic ? edid::classic : edid::cta861h);
+    bytes data = original;
+    bool changed = false;
+    {
+        edid decoder(data.data(), edid::positions);
+        QCOMPARE(decoder.speakerposition, 170);
+        changed = decoder.adaptextender(data.data());
+    }
+    edid::setdecoding(edid::cta861h);
+    QVERIFY(changed);
+
+    // Six interlaced formats, the audio block (4 bytes) and the lone header
+    // byte went; the speaker block at 152 stays (only one is recorded).
+    QCOMPARE(int(data[130]), 42 - 6 - 4 - 1);
+    bytes expected{};
+    int at = 128 + data[130];
+    for (const int timing : {170, 206, 224}) {
+        std::copy(original.begin() + timing, original.begin() + timing + 18, expected.begin() + at);
+        at += 18;
+    }
+    for (int i = 128 + data[130]; i < 255; ++i)
+        QVERIFY2(data[i] == expected[i],
+                 qPrintable(QStringLiteral("byte %1 is %2, expected %3")
+                                .arg(QString::number(i), QString::number(data[i], 16), QString::number(expected[i], 16))));
 }
 
 QTEST_APPLESS_MAIN(tst_adaptextender)

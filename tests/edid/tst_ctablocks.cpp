@@ -84,26 +84,29 @@ void tst_ctablocks::videoformats_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("interlaced");
-    QTest::newRow("VIC 97") << 0x61 << "3840x2160(p) 59.94/60Hz 16:9" << false;
-    QTest::newRow("VIC 96") << 0x60 << "3840x2160(p) 50Hz 16:9" << false;
-    QTest::newRow("VIC 90") << 0x5A << "2560x1080(p) 59.94/60Hz 64:27" << false;
-    QTest::newRow("VIC 95") << 0x5F << "3840x2160(p) 29.97/30Hz 16:9" << false;
-    QTest::newRow("VIC 34, last of the classic table") << 0x22 << "1920x1080(p) 29.97/30Hz 16:9" << false;
-    QTest::newRow("VIC 35") << 0x23 << "2880x480(p) 59.94/60Hz 4:3" << false;
-    QTest::newRow("VIC 39 interlaced") << 0x27 << "1920x1080(i) 50Hz 16:9" << true;
-    QTest::newRow("VIC 46 interlaced") << 0x2E << "1920x1080(i) 119.88/120Hz 16:9" << true;
-    QTest::newRow("VIC 58 interlaced") << 0x3A << "720x480(i) 239.76/240Hz 4:3" << true;
-    QTest::newRow("VIC 63") << 0x3F << "1920x1080(p) 119.88/120Hz 16:9" << false;
-    QTest::newRow("VIC 127") << 0x7F << "5120x2160(p) 100Hz 64:27" << false;
-    QTest::newRow("129 native VIC 1") << 0x81 << "640x480(p) 59.94/60Hz 4:3 (native)" << false;
-    QTest::newRow("133 native VIC 5") << 0x85 << "1920x1080(i) 59.94/60Hz 16:9 (native)" << true;
-    QTest::newRow("192 native VIC 64") << 0xC0 << "1920x1080(p) 100Hz 16:9 (native)" << false;
-    QTest::newRow("193 VIC 193") << 0xC1 << "5120x2160(p) 119.88/120Hz 64:27" << false;
-    QTest::newRow("219 VIC 219") << 0xDB << "4096x2160(p) 119.88/120Hz 256:135" << false;
-    QTest::newRow("0 reserved") << 0x00 << "reserved" << false;
-    QTest::newRow("128 reserved") << 0x80 << "reserved" << false;
-    QTest::newRow("220 reserved") << 0xDC << "reserved" << false;
-    QTest::newRow("255 reserved") << 0xFF << "reserved" << false;
+    // The VIC the line is named by; a reserved byte reads VIC 0 (0 and 128)
+    // or its own value, as edid-decode's "Unknown (VIC 220)".
+    QTest::addColumn<int>("vic");
+    QTest::newRow("VIC 97") << 0x61 << "3840x2160(p) 59.94/60Hz 16:9" << false << 97;
+    QTest::newRow("VIC 96") << 0x60 << "3840x2160(p) 50Hz 16:9" << false << 96;
+    QTest::newRow("VIC 90") << 0x5A << "2560x1080(p) 59.94/60Hz 64:27" << false << 90;
+    QTest::newRow("VIC 95") << 0x5F << "3840x2160(p) 29.97/30Hz 16:9" << false << 95;
+    QTest::newRow("VIC 34, last of the classic table") << 0x22 << "1920x1080(p) 29.97/30Hz 16:9" << false << 34;
+    QTest::newRow("VIC 35") << 0x23 << "2880x480(p) 59.94/60Hz 4:3" << false << 35;
+    QTest::newRow("VIC 39 interlaced") << 0x27 << "1920x1080(i) 50Hz 16:9" << true << 39;
+    QTest::newRow("VIC 46 interlaced") << 0x2E << "1920x1080(i) 119.88/120Hz 16:9" << true << 46;
+    QTest::newRow("VIC 58 interlaced") << 0x3A << "720x480(i) 239.76/240Hz 4:3" << true << 58;
+    QTest::newRow("VIC 63") << 0x3F << "1920x1080(p) 119.88/120Hz 16:9" << false << 63;
+    QTest::newRow("VIC 127") << 0x7F << "5120x2160(p) 100Hz 64:27" << false << 127;
+    QTest::newRow("129 native VIC 1") << 0x81 << "640x480(p) 59.94/60Hz 4:3 (native)" << false << 1;
+    QTest::newRow("133 native VIC 5") << 0x85 << "1920x1080(i) 59.94/60Hz 16:9 (native)" << true << 5;
+    QTest::newRow("192 native VIC 64") << 0xC0 << "1920x1080(p) 100Hz 16:9 (native)" << false << 64;
+    QTest::newRow("193 VIC 193") << 0xC1 << "5120x2160(p) 119.88/120Hz 64:27" << false << 193;
+    QTest::newRow("219 VIC 219") << 0xDB << "4096x2160(p) 119.88/120Hz 256:135" << false << 219;
+    QTest::newRow("0 reserved") << 0x00 << "reserved" << false << 0;
+    QTest::newRow("128 reserved") << 0x80 << "reserved" << false << 0;
+    QTest::newRow("220 reserved") << 0xDC << "reserved" << false << 220;
+    QTest::newRow("255 reserved") << 0xFF << "reserved" << false << 255;
 }
 
 void tst_ctablocks::videoformats()
@@ -111,10 +114,11 @@ void tst_ctablocks::videoformats()
     QFETCH(int, value);
     QFETCH(QString, line);
     QFETCH(bool, interlaced);
+    QFETCH(int, vic);
     const auto decoder = fixture::decode(withblocks({0x42, 0x01, value}));
     QCOMPARE(blocklines(*decoder), QStringList({QStringLiteral("  Video Data Block"),
-                                                QStringLiteral("   Block 1\t640x480(p) 59.94/60Hz 4:3\t133,1"),
-                                                QStringLiteral("   Block 2\t%1\t134,1").arg(line)}));
+                                                QStringLiteral("   VIC 1\t640x480(p) 59.94/60Hz 4:3\t133,1"),
+                                                QStringLiteral("   VIC %1\t%2\t134,1").arg(QString::number(vic), line)}));
     QCOMPARE(decoder->videodescriptors.size(), 2);
     QCOMPARE(decoder->videodescriptors.at(1)->offset, 134);
     QCOMPARE(decoder->videodescriptors.at(1)->interlaced, interlaced);
@@ -157,7 +161,7 @@ void tst_ctablocks::blocks_data()
     // edid-decode: source physical address 1.0.0.0, Supports_AI, DC_36bit,
     // DC_30bit, DC_Y444, maximum TMDS clock 300 MHz, content types all four.
     QTest::newRow("HDMI") << "68030c001000b83c0f"
-        << QStringList{"  Vendor-Specific Data Block (HDMI)", "   IEEE Registration Identifier\t00-0C-03\t133,3",
+        << QStringList{"  Vendor-Specific Data Block (HDMI), OUI 00-0C-03", "   IEEE Registration Identifier\t00-0C-03\t133,3",
                        "   Physical Address\t1.0.0.0\t136,2", "   Supports_AI\tsupported\t138,1",
                        "   DC_48bit\tnot supported\t138,1", "   DC_36bit\tsupported\t138,1",
                        "   DC_30bit\tsupported\t138,1", "   DC_Y444\tsupported\t138,1",
@@ -167,7 +171,7 @@ void tst_ctablocks::blocks_data()
     // edid-decode: version 1, 600 MHz, SCDC present, scrambling, FRL 3 Gbps
     // on 3 lanes, 10-bit 4:2:0, ALLM, VRRmin 48 Hz, VRRmax 144 Hz.
     QTest::newRow("HDMI Forum") << "6bd85dc40178881102309040"
-        << QStringList{"  Vendor-Specific Data Block (HDMI Forum)", "   IEEE Registration Identifier\tC4-5D-D8\t133,3",
+        << QStringList{"  Vendor-Specific Data Block (HDMI Forum), OUI C4-5D-D8", "   IEEE Registration Identifier\tC4-5D-D8\t133,3",
                        "   Version\t1\t136,1", "   Maximum TMDS Character Rate\t600 MHz\t137,1",
                        "   SCDC Present\tsupported\t138,1", "   SCDC Read Request\tnot supported\t138,1",
                        "   Color Content Bits Per Component Indication\tnot supported\t138,1",
@@ -184,14 +188,14 @@ void tst_ctablocks::blocks_data()
                        "   DSC 10 bpc\tnot supported\t143,1"};
     // edid-decode: version 1.1, minimum 48 Hz, maximum 75 Hz.
     QTest::newRow("AMD") << "681a00000101304be6"
-        << QStringList{"  Vendor-Specific Data Block (AMD)", "   IEEE Registration Identifier\t00-00-1A\t133,3",
+        << QStringList{"  Vendor-Specific Data Block (AMD), OUI 00-00-1A", "   IEEE Registration Identifier\t00-00-1A\t133,3",
                        "   Version\t1.1\t136,2", "   Minimum Refresh Rate\t48 Hz\t138,1",
                        "   Maximum Refresh Rate\t75 Hz\t139,1", "   Block 1\tE6\t140,1"};
     // edid-decode: 3D present, 3D-capable-VIC mask present (multi 2), image
     // size as aspect ratio (1), HDMI VIC 1, 3D structure frame packing, mask
     // for SVD indices 1 and 2.
     QTest::newRow("HDMI video: 3D fields, then the 3D bytes") << "6f030c001000003c20c8240100010003"
-        << QStringList{"  Vendor-Specific Data Block (HDMI)", "   IEEE Registration Identifier\t00-0C-03\t133,3",
+        << QStringList{"  Vendor-Specific Data Block (HDMI), OUI 00-0C-03", "   IEEE Registration Identifier\t00-0C-03\t133,3",
                        "   Physical Address\t1.0.0.0\t136,2", "   Supports_AI\tnot supported\t138,1",
                        "   DC_48bit\tnot supported\t138,1", "   DC_36bit\tnot supported\t138,1",
                        "   DC_30bit\tnot supported\t138,1", "   DC_Y444\tnot supported\t138,1",
@@ -203,7 +207,7 @@ void tst_ctablocks::blocks_data()
                        "   HDMI VIC 1\t3840x2160(p) 29.97/30Hz 16:9\t143,1", "   Block 1\t00\t144,1",
                        "   Block 2\t01\t145,1", "   Block 3\t00\t146,1", "   Block 4\t03\t147,1"};
     QTest::newRow("HDMI without video fields: the rest as bytes") << "69030c001000003c00aa"
-        << QStringList{"  Vendor-Specific Data Block (HDMI)", "   IEEE Registration Identifier\t00-0C-03\t133,3",
+        << QStringList{"  Vendor-Specific Data Block (HDMI), OUI 00-0C-03", "   IEEE Registration Identifier\t00-0C-03\t133,3",
                        "   Physical Address\t1.0.0.0\t136,2", "   Supports_AI\tnot supported\t138,1",
                        "   DC_48bit\tnot supported\t138,1", "   DC_36bit\tnot supported\t138,1",
                        "   DC_30bit\tnot supported\t138,1", "   DC_Y444\tnot supported\t138,1",
@@ -214,7 +218,7 @@ void tst_ctablocks::blocks_data()
     // edid-decode: DSC Max Slices up to 4 slices at 340 MHz per slice, DSC
     // maximum FRL rate code 3, 6144 bytes in a line of chunks.
     QTest::newRow("HDMI Forum: DSC fields, then a byte behind") << "6ed85dc40178881102309040330577"
-        << QStringList{"  Vendor-Specific Data Block (HDMI Forum)", "   IEEE Registration Identifier\tC4-5D-D8\t133,3",
+        << QStringList{"  Vendor-Specific Data Block (HDMI Forum), OUI C4-5D-D8", "   IEEE Registration Identifier\tC4-5D-D8\t133,3",
                        "   Version\t1\t136,1", "   Maximum TMDS Character Rate\t600 MHz\t137,1",
                        "   SCDC Present\tsupported\t138,1", "   SCDC Read Request\tnot supported\t138,1",
                        "   Color Content Bits Per Component Indication\tnot supported\t138,1",
@@ -232,20 +236,20 @@ void tst_ctablocks::blocks_data()
                        "   DSC Maximum Slices\tup to 4 slices, 340 MHz per slice\t144,1",
                        "   DSC Total Chunk Bytes\t6144\t145,1", "   Block 1\t77\t146,1"};
     QTest::newRow("HDMI physical address in hexadecimal digits") << "65030c00fa1c"
-        << QStringList{"  Vendor-Specific Data Block (HDMI)", "   IEEE Registration Identifier\t00-0C-03\t133,3",
+        << QStringList{"  Vendor-Specific Data Block (HDMI), OUI 00-0C-03", "   IEEE Registration Identifier\t00-0C-03\t133,3",
                        "   Physical Address\tf.a.1.c\t136,2"};
     QTest::newRow("other OUI: its bytes") << "65563412aabb"
-        << QStringList{"  Vendor-Specific Data Block", "   IEEE Registration Identifier\t12-34-56\t133,3",
+        << QStringList{"  Vendor-Specific Data Block, OUI 12-34-56", "   IEEE Registration Identifier\t12-34-56\t133,3",
                        "   Block 1\tAA\t136,1", "   Block 2\tBB\t137,1"};
     QTest::newRow("HDR10+") << "e5018b849001"
-        << QStringList{"  Vendor-Specific Video Data Block (HDR10+)", "   IEEE Registration Identifier\t90-84-8B\t134,3",
+        << QStringList{"  Vendor-Specific Video Data Block (HDR10+), OUI 90-84-8B", "   IEEE Registration Identifier\t90-84-8B\t134,3",
                        "   Application Version\t1\t137,1"};
     // edid-decode: the same figures (records 77626, 60848, 60865 and 46045 of
     // the packed set). For version 2 it prints 0.05768953 and 385 cd/m² for the
     // PQ codes 200 and 2640, off the PQ curve it uses for version 0; these
     // follow the curve (ST 2084, code / 4095).
     QTest::newRow("Dolby Vision version 0 (26 bytes)") << "f90146d00003b8ab50af45a4d0260d145054670ba12c00000000"
-        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision)",
+        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision), OUI 00-D0-46",
                        "   IEEE Registration Identifier\t00-D0-46\t134,3",
                        "   Version\t0\t137,1",
                        "   YUV422 12 bit\tsupported\t137,1",
@@ -259,7 +263,7 @@ void tst_ctablocks::blocks_data()
                        "   Blue (x, y)\t0.15161133, 0.05078125\t144,3",
                        "   White (x, y)\t0.31274414, 0.32910156\t147,3"};
     QTest::newRow("Dolby Vision version 1, 12 bytes: packed primaries") << "eb0146d000220c13d490385c"
-        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision)",
+        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision), OUI 00-D0-46",
                        "   IEEE Registration Identifier\t00-D0-46\t134,3",
                        "   Version\t1\t137,1",
                        "   YUV422 12 bit\tnot supported\t137,1",
@@ -274,7 +278,7 @@ void tst_ctablocks::blocks_data()
                        "   Green (x, y)\t0.28125000, 0.60937500\t141,2",
                        "   Blue (x, y)\t0.14843750, 0.05078125\t140,1"};
     QTest::newRow("Dolby Vision version 1, 15 bytes") << "ee0146d000240fa100a9514aa7270a"
-        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision)",
+        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision), OUI 00-D0-46",
                        "   IEEE Registration Identifier\t00-D0-46\t134,3",
                        "   Version\t1\t137,1",
                        "   YUV422 12 bit\tnot supported\t137,1",
@@ -289,7 +293,7 @@ void tst_ctablocks::blocks_data()
                        "   Green (x, y)\t0.28906250, 0.65234375\t143,2",
                        "   Blue (x, y)\t0.15234375, 0.03906250\t145,2"};
     QTest::newRow("Dolby Vision version 2") << "eb0146d00048574a9c3227af"
-        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision)",
+        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision), OUI 00-D0-46",
                        "   IEEE Registration Identifier\t00-D0-46\t134,3",
                        "   Version\t2\t137,1",
                        "   YUV422 12 bit\tnot supported\t137,1",
@@ -332,8 +336,8 @@ void tst_ctablocks::blocks_data()
         << QStringList{"  HDMI Forum EDID Extension Override Data Block", "   Extension Block Count\t2\t134,1",
                        "   Block 1\t66\t135,1"};
     QTest::newRow("YCbCr 4:2:0 video") << "e40e61c127"
-        << QStringList{"  YCbCr 4:2:0 Video Data Block", "   Block 1\t3840x2160(p) 59.94/60Hz 16:9\t134,1",
-                       "   Block 2\t5120x2160(p) 119.88/120Hz 64:27\t135,1", "   Block 3\t1920x1080(i) 50Hz 16:9\t136,1"};
+        << QStringList{"  YCbCr 4:2:0 Video Data Block", "   VIC 97\t3840x2160(p) 59.94/60Hz 16:9\t134,1",
+                       "   VIC 193\t5120x2160(p) 119.88/120Hz 64:27\t135,1", "   VIC 39\t1920x1080(i) 50Hz 16:9\t136,1"};
     QTest::newRow("video format preference") << "e40d618110"
         << QStringList{"  Video Format Preference Data Block", "   Block 1\t3840x2160(p) 59.94/60Hz 16:9\t134,1",
                        "   Block 2\tDTD 1\t135,1", "   Block 3\t1920x1080(p) 59.94/60Hz 16:9\t136,1"};
@@ -360,7 +364,7 @@ void tst_ctablocks::blocks_data()
     // edid-decode: no rate printed for 0, which HDMI reserves for a sink
     // without TMDS character rates above 340 MHz.
     QTest::newRow("HDMI Forum, rate 0") << "65d85dc40100"
-        << QStringList{"  Vendor-Specific Data Block (HDMI Forum)", "   IEEE Registration Identifier\tC4-5D-D8\t133,3",
+        << QStringList{"  Vendor-Specific Data Block (HDMI Forum), OUI C4-5D-D8", "   IEEE Registration Identifier\tC4-5D-D8\t133,3",
                        "   Version\t1\t136,1", "   Maximum TMDS Character Rate\tup to 340 MHz\t137,1"};
     // edid-decode: LVDS 1 lanes, version 1.2, content protection reserved,
     // 5/21 MHz, 5910x6424, aspect 1.26, landscape, 90 degrees clockwise,
@@ -446,10 +450,116 @@ void tst_ctablocks::blocks_data()
         << QStringList{"  Audio Data Block", "   Block 1", "    Maximum Channel Count\t2\t133,1",
                        "    Audio Format\tMPEG-4 HE AAC v2\t133,3",
                        "    Supported Sampling Frequencies\t176.4 kHz, 88.2 kHz, 44.1 kHz\t134,1"};
-    QTest::newRow("audio format code 10") << "23510700"
+    // edid-decode: "Supports Joint Object Coding" for bit 0 alone.
+    QTest::newRow("E-AC-3: joint object coding") << "23510701"
         << QStringList{"  Audio Data Block", "   Block 1", "    Maximum Channel Count\t2\t133,1",
                        "    Audio Format\tEnhanced AC-3\t133,1", "    Supported Sampling Frequencies\t48 kHz, 44.1 kHz, 32 kHz\t134,1",
-                       "    Format Dependent Value\t00\t135,1"};
+                       "    Joint Object Coding\tsupported\t135,1", "    Joint Object Coding with ACMOD28\tnot supported\t135,1"};
+    QTest::newRow("E-AC-3: with ACMOD28") << "23510702"
+        << QStringList{"  Audio Data Block", "   Block 1", "    Maximum Channel Count\t2\t133,1",
+                       "    Audio Format\tEnhanced AC-3\t133,1", "    Supported Sampling Frequencies\t48 kHz, 44.1 kHz, 32 kHz\t134,1",
+                       "    Joint Object Coding\tnot supported\t135,1", "    Joint Object Coding with ACMOD28\tsupported\t135,1"};
+    // edid-decode: "Supports only Dolby TrueHD"; then TrueHD, object audio and
+    // channel-based PCM with the hash calculation required, then not required.
+    QTest::newRow("MAT: TrueHD only, PCM with and without hash") << "29610700610701610703"
+        << QStringList{"  Audio Data Block", "   Block 1", "    Maximum Channel Count\t2\t133,1",
+                       "    Audio Format\tMAT (MLP)\t133,1", "    Supported Sampling Frequencies\t48 kHz, 44.1 kHz, 32 kHz\t134,1",
+                       "    Object Audio PCM and Channel-Based PCM\tnot supported\t135,1",
+                       "   Block 2", "    Maximum Channel Count\t2\t136,1",
+                       "    Audio Format\tMAT (MLP)\t136,1", "    Supported Sampling Frequencies\t48 kHz, 44.1 kHz, 32 kHz\t137,1",
+                       "    Object Audio PCM and Channel-Based PCM\tsupported\t138,1",
+                       "    Hash Calculation for PCM\trequired\t138,1",
+                       "   Block 3", "    Maximum Channel Count\t2\t139,1",
+                       "    Audio Format\tMAT (MLP)\t139,1", "    Supported Sampling Frequencies\t48 kHz, 44.1 kHz, 32 kHz\t140,1",
+                       "    Object Audio PCM and Channel-Based PCM\tsupported\t141,1",
+                       "    Hash Calculation for PCM\tnot required\t141,1"};
+    // edid-decode: AAC LC + MPEG Surround with 1024_TL and both signallings,
+    // AAC LC with 1024_TL and 22.2ch System H, HE AAC v2 with 960_TL, HE AAC +
+    // MPEG Surround with 1024_TL (and no explicit signalling).
+    QTest::newRow("AAC family: frame lengths, MPEG Surround, 22.2ch") << "2c7f7f557f7f357f7f2a7f7f44"
+        << QStringList{"  Audio Data Block", "   Block 1", "    Maximum Channel Count\t8\t133,1",
+                       "    Audio Format\tMPEG-4 AAC LC + MPEG Surround\t133,3",
+                       "    Supported Sampling Frequencies\t192 kHz, 176.4 kHz, 96 kHz, 88.2 kHz, 48 kHz, 44.1 kHz, 32 kHz\t134,1",
+                       "    AAC Frame Length 1024_TL\tsupported\t135,1", "    AAC Frame Length 960_TL\tnot supported\t135,1",
+                       "    MPEG Surround Signalling\timplicit and explicit\t135,1",
+                       "   Block 2", "    Maximum Channel Count\t8\t136,1", "    Audio Format\tMPEG-4 AAC LC\t136,3",
+                       "    Supported Sampling Frequencies\t192 kHz, 176.4 kHz, 96 kHz, 88.2 kHz, 48 kHz, 44.1 kHz, 32 kHz\t137,1",
+                       "    AAC Frame Length 1024_TL\tsupported\t138,1", "    AAC Frame Length 960_TL\tnot supported\t138,1",
+                       "    22.2ch System H\tsupported\t138,1",
+                       "   Block 3", "    Maximum Channel Count\t8\t139,1", "    Audio Format\tMPEG-4 HE AAC v2\t139,3",
+                       "    Supported Sampling Frequencies\t192 kHz, 176.4 kHz, 96 kHz, 88.2 kHz, 48 kHz, 44.1 kHz, 32 kHz\t140,1",
+                       "    AAC Frame Length 1024_TL\tnot supported\t141,1", "    AAC Frame Length 960_TL\tsupported\t141,1",
+                       "   Block 4", "    Maximum Channel Count\t8\t142,1",
+                       "    Audio Format\tMPEG-4 HE AAC + MPEG Surround\t142,3",
+                       "    Supported Sampling Frequencies\t192 kHz, 176.4 kHz, 96 kHz, 88.2 kHz, 48 kHz, 44.1 kHz, 32 kHz\t143,1",
+                       "    AAC Frame Length 1024_TL\tsupported\t144,1", "    AAC Frame Length 960_TL\tnot supported\t144,1",
+                       "    MPEG Surround Signalling\timplicit only\t144,1"};
+    // edid-decode: MPEG-H 3D Audio level 3 with the low complexity profile;
+    // L-PCM 3D Audio with 26 channels (bit 7 of the first two bytes count).
+    QTest::newRow("MPEG-H 3D level, L-PCM 3D channels") << "267b0459f9866f"
+        << QStringList{"  Audio Data Block", "   Block 1", "    MPEG-H 3D Audio Level\tLevel 3\t133,1",
+                       "    Audio Format\tMPEG-H 3D Audio\t133,3", "    Supported Sampling Frequencies\t48 kHz\t134,1",
+                       "    Low Complexity Profile\tsupported\t135,1",
+                       "   Block 2", "    Maximum Channel Count\t26\t136,2", "    Audio Format\tL-PCM 3D Audio\t136,3",
+                       "    Supported Sampling Frequencies\t48 kHz, 44.1 kHz\t137,1",
+                       "    Supported Audio Qualities\t24 bit, 20 bit, 16 bit\t138,1"};
+    QTest::newRow("One Bit Audio: the byte as it is") << "234f01a0"
+        << QStringList{"  Audio Data Block", "   Block 1", "    Maximum Channel Count\t8\t133,1",
+                       "    Audio Format\tOne Bit Audio\t133,1", "    Supported Sampling Frequencies\t32 kHz\t134,1",
+                       "    Format Dependent Value\tA0\t135,1"};
+    // HDMI 1.4: a latency byte is (milliseconds / 2) + 1, so 11 is 20 ms (the
+    // 2022 edid-decode adds 1 ms instead, its later versions agree); 255: no
+    // output of that kind.
+    QTest::newRow("HDMI latencies") << "6c030c001000003cc00b0615ff"
+        << QStringList{"  Vendor-Specific Data Block (HDMI), OUI 00-0C-03", "   IEEE Registration Identifier\t00-0C-03\t133,3",
+                       "   Physical Address\t1.0.0.0\t136,2", "   Supports_AI\tnot supported\t138,1",
+                       "   DC_48bit\tnot supported\t138,1", "   DC_36bit\tnot supported\t138,1",
+                       "   DC_30bit\tnot supported\t138,1", "   DC_Y444\tnot supported\t138,1",
+                       "   DVI_Dual\tnot supported\t138,1", "   Maximum TMDS Clock\t300 MHz\t139,1",
+                       "   Content Type Graphics\tnot supported\t140,1", "   Content Type Photo\tnot supported\t140,1",
+                       "   Content Type Cinema\tnot supported\t140,1", "   Content Type Game\tnot supported\t140,1",
+                       "   Video Latency\t20 ms\t141,1", "   Audio Latency\t10 ms\t142,1",
+                       "   Interlaced Video Latency\t40 ms\t143,1", "   Interlaced Audio Latency\tno output\t144,1"};
+    // edid-decode: source physical address 1.0.0.0, the second byte read
+    // from behind the block; here it ends after the first.
+    QTest::newRow("HDMI block with one byte of the address") << "64030c0010"
+        << QStringList{"  Vendor-Specific Data Block (HDMI), OUI 00-0C-03", "   IEEE Registration Identifier\t00-0C-03\t133,3",
+                       "   Physical Address (first byte)\t1.0\t136,1"};
+    // edid-decode: VRRmin 48 Hz, VRRmax 400 Hz (bits 7-6 of the VRRmin byte
+    // are bits 9-8 of VRRmax).
+    QTest::newRow("HDMI Forum: VRRmax above 255 Hz") << "6bd85dc40178881102709040"
+        << QStringList{"  Vendor-Specific Data Block (HDMI Forum), OUI C4-5D-D8", "   IEEE Registration Identifier\tC4-5D-D8\t133,3",
+                       "   Version\t1\t136,1", "   Maximum TMDS Character Rate\t600 MHz\t137,1",
+                       "   SCDC Present\tsupported\t138,1", "   SCDC Read Request\tnot supported\t138,1",
+                       "   Color Content Bits Per Component Indication\tnot supported\t138,1",
+                       "   Scrambling below 340 Mcsc\tsupported\t138,1", "   3D Independent View\tnot supported\t138,1",
+                       "   3D Dual View\tnot supported\t138,1", "   3D OSD Disparity\tnot supported\t138,1",
+                       "   Maximum FRL Rate\t3 Gbps per lane on 3 lanes\t139,1", "   DC_48bit_420\tnot supported\t139,1",
+                       "   DC_36bit_420\tnot supported\t139,1", "   DC_30bit_420\tsupported\t139,1",
+                       "   M_delta\tnot supported\t140,1", "   CinemaVRR\tnot supported\t140,1",
+                       "   Negative Mvrr\tnot supported\t140,1", "   Fast Vactive (FVA)\tnot supported\t140,1",
+                       "   Auto Low-Latency Mode (ALLM)\tsupported\t140,1", "   FAPA Start Location\tnot supported\t140,1",
+                       "   VRRmin\t48 Hz\t141,1", "   VRRmax\t400 Hz\t141,2"};
+    QTest::newRow("NVIDIA: named, its bytes") << "654b0400aabb"
+        << QStringList{"  Vendor-Specific Data Block (NVIDIA), OUI 00-04-4B", "   IEEE Registration Identifier\t00-04-4B\t133,3",
+                       "   Block 1\tAA\t136,1", "   Block 2\tBB\t137,1"};
+    QTest::newRow("vendor video, NVIDIA") << "e6014b0400aabb"
+        << QStringList{"  Vendor-Specific Video Data Block (NVIDIA), OUI 00-04-4B",
+                       "   IEEE Registration Identifier\t00-04-4B\t134,3", "   Block 1\tAA\t137,1", "   Block 2\tBB\t138,1"};
+    QTest::newRow("vendor video, other OUI") << "e501563412aa"
+        << QStringList{"  Vendor-Specific Video Data Block, OUI 12-34-56",
+                       "   IEEE Registration Identifier\t12-34-56\t134,3", "   Block 1\tAA\t137,1"};
+    QTest::newRow("vendor video, Dolby OUI alone") << "e40146d000"
+        << QStringList{"  Vendor-Specific Video Data Block (Dolby Vision), OUI 00-D0-46",
+                       "   IEEE Registration Identifier\t00-D0-46\t134,3"};
+    QTest::newRow("vendor video, cut before its OUI") << "e30146d0"
+        << QStringList{"  Vendor-Specific Video Data Block", "   Block 1\t46\t134,1", "   Block 2\tD0\t135,1"};
+    QTest::newRow("vendor audio, Dolby") << "e61146d0000102"
+        << QStringList{"  Vendor-Specific Audio Data Block (Dolby), OUI 00-D0-46",
+                       "   IEEE Registration Identifier\t00-D0-46\t134,3", "   Block 1\t01\t137,1", "   Block 2\t02\t138,1"};
+    QTest::newRow("vendor audio, other OUI") << "e5115634120a"
+        << QStringList{"  Vendor-Specific Audio Data Block, OUI 12-34-56",
+                       "   IEEE Registration Identifier\t12-34-56\t134,3", "   Block 1\t0A\t137,1"};
 }
 
 void tst_ctablocks::blocks()
@@ -474,10 +584,10 @@ void tst_ctablocks::capabilitymap()
     const auto decoder = fixture::decode(withblocks({0x42, 0x61, 0x60, 0x42, 0x5F, 0x10, 0xE2, 0x0F, 0x2D}));
     QCOMPARE(fixture::subtree(blocklines(*decoder), QStringLiteral("  YCbCr 4:2:0 Capability Map Data Block")),
              QStringList({QStringLiteral("  YCbCr 4:2:0 Capability Map Data Block"),
-                          QStringLiteral("   Video Format 1\t3840x2160(p) 59.94/60Hz 16:9\t140,1"),
-                          QStringLiteral("   Video Format 3\t3840x2160(p) 29.97/30Hz 16:9\t140,1"),
-                          QStringLiteral("   Video Format 4\t1920x1080(p) 59.94/60Hz 16:9\t140,1"),
-                          QStringLiteral("   Video Format 6\tno short video descriptor\t140,1")}));
+                          QStringLiteral("   VIC 97\t3840x2160(p) 59.94/60Hz 16:9\t140,1"),
+                          QStringLiteral("   VIC 95\t3840x2160(p) 29.97/30Hz 16:9\t140,1"),
+                          QStringLiteral("   VIC 16\t1920x1080(p) 59.94/60Hz 16:9\t140,1"),
+                          QStringLiteral("   SVD Index 6\tno short video descriptor\t140,1")}));
     const auto all = fixture::decode(withblocks({0x41, 0x61, 0xE1, 0x0F}));
     QCOMPARE(fixture::subtree(blocklines(*all), QStringLiteral("  YCbCr 4:2:0 Capability Map Data Block")),
              QStringList({QStringLiteral("  YCbCr 4:2:0 Capability Map Data Block"),
@@ -611,7 +721,7 @@ void tst_ctablocks::classicunchanged()
     const auto old = fixture::decode(withblocks({0x41, 0x61}));
     edid::setdecoding(edid::cta861h);
     QCOMPARE(blocklines(*old), QStringList({QStringLiteral("  Video Data Blocks"), QStringLiteral("   Block 1\treserved\t133,1")}));
-    QCOMPARE(blocklines(*current).at(1), QStringLiteral("   Block 1\t3840x2160(p) 59.94/60Hz 16:9\t133,1"));
+    QCOMPARE(blocklines(*current).at(1), QStringLiteral("   VIC 97\t3840x2160(p) 59.94/60Hz 16:9\t133,1"));
 }
 
 void tst_ctablocks::adaptationfollowstable()

@@ -102,7 +102,7 @@ void tst_decodingmode::switchdecodesagain()
     windowprobe probe(window);
     window.loadfile(file);
     QCOMPARE(probe.decoders().size(), 1);
-    const QString videoline = QStringLiteral("   Block 1\t3840x2160(p) 59.94/60Hz 16:9\t136,1");
+    const QString videoline = QStringLiteral("   VIC 97\t3840x2160(p) 59.94/60Hz 16:9\t136,1");
     QVERIFY(hasline(probe.decoders().first(), videoline));
 
     QAction *action = decodingaction(probe);
