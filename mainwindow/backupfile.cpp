@@ -59,6 +59,12 @@ QString backupfile::basename(const QDateTime &time, const QString &display)
 QString backupfile::save(const QString &folder, const QDateTime &time, const QString &display,
                          const unsigned char *bytes, QString &error)
 {
+    return save(folder, time, display, QByteArray(reinterpret_cast<const char *>(bytes), size), error);
+}
+
+QString backupfile::save(const QString &folder, const QDateTime &time, const QString &display,
+                         const QByteArray &bytes, QString &error)
+{
     if (!QDir().mkpath(folder)) {
         error = QCoreApplication::translate("backupfile", "Ordner %1 kann nicht angelegt werden").arg(folder);
         return QString();
@@ -77,7 +83,7 @@ QString backupfile::save(const QString &folder, const QDateTime &time, const QSt
         QFile::remove(file.fileName());
         return fail(reason);
     };
-    if (file.write(reinterpret_cast<const char *>(bytes), size) != size || !file.flush())
+    if (file.write(bytes) != bytes.size() || !file.flush())
         return failwritten(file.errorString());
     if (::fsync(file.handle()) != 0)
         return failwritten(qt_error_string(errno));

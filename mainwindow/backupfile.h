@@ -1,6 +1,7 @@
 #ifndef BACKUPFILE_H
 #define BACKUPFILE_H
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -25,6 +26,9 @@ QString basename(const QDateTime &time, const QString &display);
 // that name is taken. The file appears under its name only when every byte
 // is on disk. Returns its path, or an empty string with the reason in error.
 QString save(const QString &folder, const QDateTime &time, const QString &display, const unsigned char *bytes,
+             QString &error);
+// The same for every block the display returned: all of `bytes`.
+QString save(const QString &folder, const QDateTime &time, const QString &display, const QByteArray &bytes,
              QString &error);
 
 } // namespace backupfile

@@ -5,6 +5,7 @@
 
 #include "backupfile.h"
 #include "checksum.h"
+#include "edidlength.h"
 #include "exception.h"
 #include "imageresources.h"
 #include "pause.h"
@@ -287,8 +288,17 @@ bool senddialog::backup(const target &display, int number, QString &backuppath)
                     .arg(number)))
         return false;
 
+    // The backup holds every block the display returns, those in its further
+    // segments too; where they cannot be read it holds the two that were.
+    QByteArray saved(reinterpret_cast<const char *>(current), displaysize);
+    const int blocks = edidlength::declaredblocks(current, displaysize);
+    if (blocks > 2) {
+        QByteArray all(blocks * blocksize, '\0');
+        if (ReadEDIDBlocks(display.handle, reinterpret_cast<uint8_t *>(all.data()), uint32_t(blocks)) == LUMBRA_OK)
+            saved = all;
+    }
     QString error;
-    backuppath = backupfile::save(backupfile::folder(), QDateTime::currentDateTime(), display.name, current, error);
+    backuppath = backupfile::save(backupfile::folder(), QDateTime::currentDateTime(), display.name, saved, error);
     if (backuppath.isEmpty())
         return ask(unsaved.arg(display.name.toHtmlEscaped(), error.toHtmlEscaped()));
     return true;
