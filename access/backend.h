@@ -13,6 +13,8 @@
 namespace lumbra {
 
 constexpr std::size_t edidsize = 256;
+constexpr std::size_t blocksize = 128;
+constexpr uint32_t maxblocks = 256;
 // An EDID has at most 255 extension blocks: no kernel copy is longer.
 constexpr std::size_t systemedidlimit = 256 * 128;
 
@@ -28,6 +30,9 @@ public:
     virtual lumbra_result read(lumbra_handle handle, uint8_t *buffer) = 0;
     // As read, from the EDID memory only: never the kernel's copy.
     virtual lumbra_result readbus(lumbra_handle handle, uint8_t *buffer) = 0;
+    // Fills blocks * 128 bytes (blocks 1 to 256) on success; on failure the
+    // caller keeps its zeros.
+    virtual lumbra_result readblocks(lumbra_handle handle, uint32_t blocks, uint8_t *buffer) = 0;
     // buffer holds the start offset and 1 to 8 data bytes, for address 0x50.
     virtual lumbra_result write(lumbra_handle handle, const uint8_t *buffer, uint32_t length) = 0;
     // The DRM connector's name, e.g. card0-DVI-I-1.

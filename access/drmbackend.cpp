@@ -83,17 +83,53 @@ i2cstatus drmbackend::busread(const drmconnector &connector, long bus, uint8_t *
 
 lumbra_result drmbackend::read(lumbra_handle handle, uint8_t *buffer)
 {
+    // Segment 0 in one transfer, as it always was read.
+    return readblocks(handle, edidsize / blocksize, buffer);
+}
+
+lumbra_result drmbackend::readblocks(lumbra_handle handle, uint32_t blocks, uint8_t *buffer)
+{
     std::size_t index = 0;
     if (!cursor.index(handle, index))
         return LUMBRA_INVALID_DEVICE;
     const drmconnector &connector = snapshot[index];
+    const std::size_t length = std::size_t(blocks) * blocksize;
 
     bool busfailed = false;
     const long bus = tree.ddcbus(connector);
     if (bus >= 0) {
-        const i2cstatus status = busread(connector, bus, buffer);
-        if (status == i2cstatus::ok)
+        std::vector<uint8_t> bytes(length);
+        i2cstatus status = i2cstatus::ok;
+        // One transfer per 256-byte segment, as the kernel reads one: segment
+        // N > 0 is chosen by writing N to the segment pointer, in the same
+        // transfer as the offset and the read, so that no other transfer
+        // comes between them (the pointer resets at the STOP).
+        for (std::size_t start = 0; start < length && status == i2cstatus::ok; start += edidsize) {
+            uint8_t segment = uint8_t(start / edidsize);
+            uint8_t offset = 0;
+            i2cmessage messages[3];
+            std::size_t count = 0;
+            if (segment > 0) {
+                messages[count].address = LUMBRA_SEGMENT_ADDRESS;
+                messages[count].data = &segment;
+                messages[count].length = 1;
+                ++count;
+            }
+            messages[count].address = LUMBRA_EDID_ADDRESS;
+            messages[count].data = &offset;
+            messages[count].length = 1;
+            ++count;
+            messages[count].address = LUMBRA_EDID_ADDRESS;
+            messages[count].read = true;
+            messages[count].data = bytes.data() + start;
+            messages[count].length = uint16_t(std::min(edidsize, length - start));
+            ++count;
+            status = transport->transfer(busdevice(bus), nodeof(connector, bus), messages, count);
+        }
+        if (status == i2cstatus::ok) {
+            std::copy(bytes.begin(), bytes.end(), buffer);
             return LUMBRA_OK;
+        }
         busfailed = status == i2cstatus::transferfailed;
     }
 
@@ -106,9 +142,9 @@ lumbra_result drmbackend::read(lumbra_handle handle, uint8_t *buffer)
     // The bus could not be opened (no i2c-dev, no rights) or did not answer:
     // the kernel read the EDID when the display was connected.
     std::vector<uint8_t> data;
-    switch (tree.edidfile(connector, data)) {
+    switch (tree.edidfile(connector, data, length)) {
     case drmtree::edidstatus::ok:
-        std::fill(buffer, buffer + edidsize, uint8_t(0));
+        std::fill(buffer, buffer + length, uint8_t(0));
         std::copy(data.begin(), data.end(), buffer);
         return LUMBRA_OK;
     case drmtree::edidstatus::unreadable:

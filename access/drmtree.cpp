@@ -6,8 +6,11 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -203,19 +206,34 @@ drmtree::edidstatus drmtree::edidfile(const drmconnector &connector, std::vector
 {
     data.clear();
     const fs::path path = fs::path(root) / connector.folder / "edid";
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
-        std::error_code error;
-        return fs::exists(path, error) ? edidstatus::unreadable : edidstatus::missing;
+    // Opened as every other file of a display is: without waiting (a FIFO
+    // under that name would block for ever) and only when it is a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? edidstatus::missing : edidstatus::unreadable;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return edidstatus::unreadable;
     }
     // Even a limit of 0 tells a copy from none: one byte is looked at.
     data.resize(std::max<std::size_t>(limit, 1));
-    file.read(reinterpret_cast<char *>(data.data()), std::streamsize(data.size()));
-    if (file.bad()) {
+    std::size_t got = 0;
+    bool failed = false;
+    while (got < data.size()) {
+        const ssize_t count = ::read(fd, data.data() + got, data.size() - got);
+        if (count < 0 && errno == EINTR)
+            continue;
+        failed = count < 0;
+        if (count <= 0)
+            break;
+        got += std::size_t(count);
+    }
+    ::close(fd);
+    if (failed) {
         data.clear();
         return edidstatus::unreadable;
     }
-    const std::size_t got = std::size_t(file.gcount());
     data.resize(std::min(got, limit));
     return got == 0 ? edidstatus::missing : edidstatus::ok;
 }

@@ -102,6 +102,21 @@ lumbra_result ReadBusEDID256(lumbra_handle handle, uint8_t *buffer)
     return readinto(handle, buffer, true);
 }
 
+lumbra_result ReadEDIDBlocks(lumbra_handle handle, uint8_t *buffer, uint32_t blocks)
+{
+    if (!buffer || blocks == 0 || blocks > lumbra::maxblocks)
+        return LUMBRA_INVALID_PARAMETER;
+    const std::size_t length = std::size_t(blocks) * lumbra::blocksize;
+    std::memset(buffer, 0, length);
+    return guarded([handle, buffer, blocks, length] {
+        std::vector<uint8_t> bytes(length);
+        const lumbra_result result = current().readblocks(handle, blocks, bytes.data());
+        if (result == LUMBRA_OK)
+            std::memcpy(buffer, bytes.data(), length);
+        return result;
+    });
+}
+
 lumbra_result WriteI2CBuf(lumbra_handle handle, uint32_t address, const uint8_t *buffer, uint32_t length,
                           uint32_t)
 {

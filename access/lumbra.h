@@ -65,6 +65,8 @@ enum {
 
 /* The only I2C address the library writes to: the EDID memory. */
 #define LUMBRA_EDID_ADDRESS 0x50u
+/* The E-DDC segment pointer: written only with a segment number, before a read. */
+#define LUMBRA_SEGMENT_ADDRESS 0x30u
 
 /* Option numbers of GetEDIDOption. */
 enum {
@@ -94,6 +96,17 @@ LUMBRA_API lumbra_result ReadEDID256(lumbra_handle handle, uint8_t *buffer);
  * before writing, the check that a display is still the one listed, the
  * read-back after writing. */
 LUMBRA_API lumbra_result ReadBusEDID256(lumbra_handle handle, uint8_t *buffer);
+/* ReadEDIDBlocks reads the first `blocks` 128-byte blocks (1 to 256) of the
+ * display's EDID into buffer (blocks * 128 bytes): an EDID longer than 256
+ * bytes lies in several 256-byte segments, which E-DDC selects by writing the
+ * segment number (block / 2) to 0x30 before the offset goes to 0x50; segment
+ * 0 is read without that write, as ReadEDID256 reads it. 0x30 is only ever
+ * written that byte, and 0x50 only read. The bus and the kernel's copy are
+ * used under the same rules as ReadEDID256 (the copy padded with zeros to
+ * the blocks asked for); a display that does not acknowledge the segment
+ * pointer, or any other failed segment, makes the whole read fall back to
+ * that copy. On any failure the buffer is all zeros. */
+LUMBRA_API lumbra_result ReadEDIDBlocks(lumbra_handle handle, uint8_t *buffer, uint32_t blocks);
 /* WriteI2CBuf sends one page (the start offset and 1 to 8 bytes) to 0x50.
  * Real displays: the connector's status is read again first; when it no
  * longer reads "connected" (the display was unplugged since EnumGetFirst)

@@ -20,7 +20,7 @@ namespace lumbra {
 namespace {
 
 // Neither the ini nor an image has any business being larger: an image is
-// 256 bytes, and a sparse giant or a link to /dev/zero must not be read whole.
+// at most 32 KiB (256 blocks), and a sparse giant or a link to /dev/zero must not be read whole.
 constexpr off_t filelimit = 64 * 1024;
 
 // Another process holds an image only for the moment of its own page write;
@@ -190,7 +190,7 @@ lumbra_result simbackend::enumfirst(lumbra_handle &handle)
             const descriptor file(opensmallfile(path, O_RDONLY, why));
             std::string bytes;
             if (file.get() >= 0) {
-                fresh.readable = readupto(file.get(), eeprom::size, bytes);
+                fresh.readable = readupto(file.get(), maxblocks * blocksize, bytes);
             } else if (errno != EACCES && errno != EPERM) {
                 // Gone, grown too large or no longer a file since the folder was
                 // listed: no display. An image without read rights is shown as
@@ -200,6 +200,8 @@ lumbra_result simbackend::enumfirst(lumbra_handle &handle)
                 continue;
             }
             fresh.memory.load(reinterpret_cast<const uint8_t *>(bytes.data()), fresh.readable ? bytes.size() : 0);
+            if (fresh.readable && bytes.size() > eeprom::size)
+                fresh.further.assign(bytes.begin() + std::ptrdiff_t(eeprom::size), bytes.end());
             found = displays.emplace(name, std::move(fresh)).first;
         }
         snapshot.push_back(&found->second);
@@ -258,6 +260,38 @@ lumbra_result simbackend::readbus(lumbra_handle handle, uint8_t *buffer)
     if (!shown->readable)
         return LUMBRA_I2C_READ_ERROR;
     std::copy(shown->memory.data().begin(), shown->memory.data().end(), buffer);
+    return LUMBRA_OK;
+}
+
+lumbra_result simbackend::readblocks(lumbra_handle handle, uint32_t blocks, uint8_t *buffer)
+{
+    const display *shown = find(handle);
+    if (!shown)
+        return LUMBRA_INVALID_DEVICE;
+    const simfaults &faults = faultsof(*shown);
+    if (faults.readfault != LUMBRA_OK)
+        return faults.readfault;
+    const std::size_t length = std::size_t(blocks) * blocksize;
+    if (faults.busfault != LUMBRA_OK) {
+        // As read(): the bus does not answer, the kernel's copy does.
+        std::vector<uint8_t> copy;
+        if (systemedid(handle, length, copy) != LUMBRA_OK)
+            return faults.busfault;
+        std::fill(buffer, buffer + length, uint8_t(0));
+        std::copy(copy.begin(), copy.begin() + std::ptrdiff_t(std::min(copy.size(), length)), buffer);
+        return LUMBRA_OK;
+    }
+    if (!shown->readable)
+        return LUMBRA_I2C_READ_ERROR;
+    // Segment 1 and beyond need the segment pointer, which this display refuses.
+    if (faults.segmentnack && length > eeprom::size)
+        return LUMBRA_I2C_READ_ERROR;
+    const std::size_t first = std::min(length, eeprom::size);
+    std::copy(shown->memory.data().begin(), shown->memory.data().begin() + std::ptrdiff_t(first), buffer);
+    // Past the image the segments read as zeros.
+    std::fill(buffer + first, buffer + length, uint8_t(0));
+    const std::size_t rest = std::min(length - first, shown->further.size());
+    std::copy(shown->further.begin(), shown->further.begin() + std::ptrdiff_t(rest), buffer + first);
     return LUMBRA_OK;
 }
 
@@ -361,7 +395,9 @@ lumbra_result simbackend::systemedid(lumbra_handle handle, std::size_t limit, st
         if (!shown->readable)
             return LUMBRA_DATA_NOT_FOUND;
         const auto &bytes = shown->memory.data();
-        data.assign(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(limit, bytes.size())));
+        data.assign(bytes.begin(), bytes.end());
+        data.insert(data.end(), shown->further.begin(), shown->further.end());
+        data.resize(std::min(limit, data.size()));
         return LUMBRA_OK;
     }
     // Read at every call, so that a test or a demo can change it between refreshes.

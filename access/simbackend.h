@@ -28,6 +28,7 @@ public:
     lumbra_result enumnext(lumbra_handle &handle) override;
     lumbra_result read(lumbra_handle handle, uint8_t *buffer) override;
     lumbra_result readbus(lumbra_handle handle, uint8_t *buffer) override;
+    lumbra_result readblocks(lumbra_handle handle, uint32_t blocks, uint8_t *buffer) override;
     lumbra_result write(lumbra_handle handle, const uint8_t *buffer, uint32_t length) override;
     lumbra_result connectorname(lumbra_handle handle, std::string &name) override;
     lumbra_result systemedid(lumbra_handle handle, std::size_t limit, std::vector<uint8_t> &data) override;
@@ -39,6 +40,9 @@ private:
     {
         std::string name;
         eeprom memory;
+        // The image's bytes after the 256th: the further segments of an
+        // E-DDC memory, which the bus reads but no page write reaches.
+        std::vector<uint8_t> further;
         bool readable = false;
     };
 

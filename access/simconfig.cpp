@@ -124,6 +124,8 @@ bool simconfig::parse(const std::string &text, std::string &error)
                 faults.writefaultat = int(offset);
             } else if (key == "ignorewrites") {
                 ok = tobool(value, faults.ignorewrites);
+            } else if (key == "segmentnack") {
+                ok = tobool(value, faults.segmentnack);
             } else if (key == "connector") {
                 // As the kernel names connectors: cardN-NAME, no path in it.
                 ok = value.compare(0, 4, "card") == 0 && value.find('-') != std::string::npos

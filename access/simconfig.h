@@ -17,6 +17,8 @@ struct simfaults
     lumbra_result writefault = LUMBRA_OK;  // writes into the faulty page answer this
     int writefaultat = -1;                 // an offset inside the faulty page; -1: every page
     bool ignorewrites = false;             // writes answer 0 but nothing is stored
+    bool segmentnack = false;              // the E-DDC segment pointer (0x30) is not acknowledged:
+                                           // reads beyond 256 bytes answer 0x70000011
     std::string connector;                 // its DRM connector name; empty: card0-Virtual-N
     std::string system;                    // a file in the folder: the kernel's copy; empty: the image
 };

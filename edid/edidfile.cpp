@@ -54,34 +54,69 @@ bool edidfile::openregular(QFile &file, const QString &path, QString *error)
     return true;
 }
 
-edidfile::result edidfile::read(const QString &path, unsigned char *out, QString *error)
+namespace {
+
+// Reads up to `want` bytes from the start of file into data; false on a read
+// error (a read error is not a short file: the zeros would hide a broken medium).
+bool readupto(QFile &file, QByteArray &data, qint64 want, QString *error)
 {
-    QFile file;
-    if (!openregular(file, path, error))
-        return unreadable;
-    // A read error is not a short file: the zeros would hide a broken medium.
-    QByteArray data(size, '\0');
+    data.resize(want);
     qint64 got = 0;
-    while (got < size) {
-        const qint64 n = file.read(data.data() + got, size - got);
+    while (got < want) {
+        const qint64 n = file.read(data.data() + got, want - got);
         if (n < 0) {
             if (error)
                 *error = file.errorString();
-            return unreadable;
+            return false;
         }
         if (n == 0)
             break;
         got += n;
     }
     data.truncate(got);
-    frombytes(data, out);
-    // The padding must not supply a missing header byte: a 7-byte file of
-    // 00 FF FF FF FF FF FF has no header, whatever the zeros after it say.
-    if (got < qint64(sizeof header) || !hasheader(out)) {
+    return true;
+}
+
+// The padding must not supply a missing header byte: a 7-byte file of
+// 00 FF FF FF FF FF FF has no header, whatever the zeros after it say.
+bool headed(const QByteArray &data, QString *error)
+{
+    if (data.size() < qsizetype(sizeof header) || !edidfile::hasheader(reinterpret_cast<const unsigned char *>(data.constData()))) {
         if (error)
             *error = QStringLiteral("no EDID header (00 FF FF FF FF FF FF 00)");
-        return noheader;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+edidfile::result edidfile::read(const QString &path, unsigned char *out, QString *error)
+{
+    QFile file;
+    if (!openregular(file, path, error))
+        return unreadable;
+    QByteArray data;
+    if (!readupto(file, data, size, error))
+        return unreadable;
+    frombytes(data, out);
+    return headed(data, error) ? loaded : noheader;
+}
+
+edidfile::result edidfile::readall(const QString &path, QByteArray &out, edidlength::fitting *note, QString *error)
+{
+    QFile file;
+    if (!openregular(file, path, error))
+        return unreadable;
+    QByteArray data;
+    if (!readupto(file, data, edidlength::maxsize, error))
+        return unreadable;
+    if (!headed(data, error))
+        return noheader;
+    out = edidlength::fit(data, note);
+    // What lies beyond the largest EDID was not read, but is left out all the same.
+    if (note && data.size() == edidlength::maxsize)
+        note->leftout += qMax<qint64>(0, file.size() - edidlength::maxsize);
     return loaded;
 }
 

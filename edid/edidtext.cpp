@@ -1,5 +1,7 @@
 #include "edidtext.h"
 
+#include "edidlength.h"
+
 #include <QCoreApplication>
 
 #include <cstring>
@@ -279,6 +281,7 @@ private:
     QByteArray linedigits;
     QString cleaned;
     qsizetype fillleft = fillbudget;
+    bool farrepeat = false; // the last follows() refused a "*" repeat as too long
     edidtext::result result;
 
     // the most EDID-like refused part: one with the header first, then the longest
@@ -346,14 +349,21 @@ bool reader::dumpline(QStringView t)
         if (parts.marked || !trimmed(parts.area).isEmpty() || !open || current.kind != run::dump)
             return false;
         qsizetype gap = 0;
-        if (follows(parts.offset, gap))
+        farrepeat = false;
+        if (follows(parts.offset, gap)) {
             fill(gap);
-        else
+        } else if (farrepeat) {
+            close();
+            refuse(true, 0, problem::longrepeat);
+            return true;
+        } else {
             current.broken = problem::offsetgap;
+        }
         close();
         return true;
     }
     qsizetype gap = 0;
+    farrepeat = false;
     if (open && current.kind == run::dump && follows(parts.offset, gap)) {
         fill(gap);
     } else {
@@ -362,8 +372,16 @@ bool reader::dumpline(QStringView t)
         bool restart = true;
         for (QChar c : parts.offset)
             restart = restart && c == u'0';
-        if (open && current.kind == run::dump && !restart)
-            current.broken = problem::offsetgap;
+        if (open && current.kind == run::dump && !restart) {
+            if (farrepeat) {
+                // The EDIDs before the repeat are whole; the repeat and what
+                // follows it are left out, as a broken tail is.
+                close();
+                refuse(true, 0, problem::longrepeat);
+            } else {
+                current.broken = problem::offsetgap;
+            }
+        }
         close();
         start(run::dump, QString());
         offsetvalue(parts.offset, 16, current.basehex);
@@ -393,9 +411,14 @@ bool reader::follows(QStringView offset, qsizetype &gap)
         const quint64 ahead = value - base - quint64(position);
         if (ahead != 0) {
             const qsizetype linebytes = current.lastline / 2;
-            if (!current.star || linebytes == 0 || ahead > quint64(largestedid)
-                || qsizetype(ahead) > fillleft || qsizetype(ahead) % linebytes != 0)
+            if (!current.star || linebytes == 0 || ahead % quint64(linebytes) != 0)
                 continue;
+            // A repeat that would build more than the largest EDID (or more
+            // than the text may add) is no part of one.
+            if (ahead > quint64(largestedid) || ahead > quint64(fillleft)) {
+                farrepeat = true;
+                continue;
+            }
         }
         gap = qsizetype(ahead);
         if (position > 0)
@@ -550,6 +573,13 @@ void reader::close()
     split(QByteArray::fromHex(odd ? r.digits.chopped(1) : r.digits), odd);
 }
 
+// The bytes kept of an EDID that declares `declared` bytes: those, and at
+// least 256 as a file keeps them.
+qsizetype taken(qsizetype declared)
+{
+    return qMax<qsizetype>(declared, edidtext::size);
+}
+
 // The EDIDs of one run: the first starts at byte 0, the next at the first
 // header on a block boundary after the blocks that byte 126 announces, as far
 // as they are taken (an extension may hold the header's bytes, and a copy of
@@ -568,10 +598,23 @@ void reader::split(const QByteArray &bytes, bool cut)
     const qsizetype n = bytes.size();
     qsizetype p = 0;
     while (p < n) {
-        const qsizetype guarded = n - p > 126 && bytes[p + 126] != 0 ? edidtext::size : block;
-        qsizetype q = p + guarded;
-        while (q < n && !QByteArrayView(bytes).sliced(q).startsWith(mark))
+        // Every block the EDID declares (byte 126 or an EEODB block), as far as the run holds them.
+        const qsizetype guarded =
+            qsizetype(block) * edidlength::declaredblocks(reinterpret_cast<const unsigned char *>(bytes.constData() + p), n - p);
+        // From block 2 on a header starts the next EDID even inside the
+        // blocks this one declares (an EDID copied short must not swallow
+        // the next), unless the block is a copy of block 0, as EEODB sinks
+        // repeat blocks 0 and 1 as blocks 2 and 3.
+        const QByteArrayView run(bytes);
+        qsizetype q = p + qMin(guarded, qsizetype(edidtext::size));
+        while (q < n) {
+            if (run.sliced(q).startsWith(mark)) {
+                const bool copy = q < p + guarded && q + block <= n && run.sliced(q, block) == run.sliced(p, block);
+                if (!copy)
+                    break;
+            }
             q += block;
+        }
         q = qMin(q, n);
         const bool last = q == n;
         if (last && (n - p) % block != 0) {
@@ -587,14 +630,14 @@ void reader::split(const QByteArray &bytes, bool cut)
         const qsizetype length = q - p;
         const qsizetype whole = length - length % block;
         if (last && (length % block != 0 || cut)) {
-            // A broken tail behind the blocks the EDID announces (or at
-            // least its 256 taken bytes) leaves the EDID whole.
+            // A broken tail behind the blocks the EDID announces leaves the
+            // EDID whole.
             const bool kept = whole > 0 && whole >= qMin(guarded, length);
             if (kept)
-                result.edids.append({bytes.mid(p, qMin(whole, edidtext::size)), whole});
+                result.edids.append({bytes.mid(p, qMin(whole, taken(guarded))), whole});
             refuse(true, kept ? length - whole : length, cut ? problem::odddigits : problem::partblock);
         } else {
-            result.edids.append({bytes.mid(p, qMin(length, edidtext::size)), length});
+            result.edids.append({bytes.mid(p, qMin(length, taken(guarded))), length});
         }
         p = q;
     }
@@ -634,6 +677,8 @@ QString edidtext::problemtext(problem why)
         return QCoreApplication::translate("edid", "not a whole number of 128-byte blocks");
     case offsetgap:
         return QCoreApplication::translate("edid", "dump offsets out of sequence");
+    case longrepeat:
+        return QCoreApplication::translate("edid", "a repeated dump line (*) runs past 32 KiB");
     }
     return QString();
 }
@@ -652,9 +697,9 @@ QByteArray edidtext::hexlines(QByteArrayView bytes)
     return out;
 }
 
-QByteArrayView edidtext::declaredblocks(QByteArrayView edid256)
+QByteArrayView edidtext::declaredblocks(QByteArrayView edid)
 {
-    if (edid256.size() > 126 && edid256[126] == 0)
-        return edid256.first(blocksize);
-    return edid256.first(qMin<qsizetype>(edid256.size(), size));
+    const qsizetype declared = qsizetype(blocksize)
+                               * edidlength::declaredblocks(reinterpret_cast<const unsigned char *>(edid.data()), edid.size());
+    return edid.first(qMin(edid.size(), declared));
 }

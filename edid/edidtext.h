@@ -23,8 +23,9 @@
 // from the next; blank lines do not (edid-decode puts one between the
 // blocks). An EDID must start with 00 FF FF FF FF FF FF 00 and be a whole
 // number of 128-byte blocks; a header further on starts the next EDID when it
-// lies on a block boundary after the blocks that byte 126 announces (at most
-// the 256 bytes taken). A broken tail behind a whole EDID (a digit or a few
+// lies on a block boundary after the blocks that the EDID declares (byte 126,
+// or an EEODB block). A "*" repeat that would run past 32 KiB ends the dump:
+// the EDIDs before it are taken, the rest is reported as not taken. A broken tail behind a whole EDID (a digit or a few
 // bytes cut off) leaves the EDID and is reported as a part not taken.
 //
 // The work is linear in the length of the text (plus at most a fixed amount
@@ -33,7 +34,7 @@ class edidtext
 {
 public:
     static constexpr int blocksize = 128;
-    static constexpr int size = edidfile::size; // bytes kept of one EDID, as a file load keeps them
+    static constexpr int size = edidfile::size; // bytes kept of one EDID at least, as a file load keeps them
 
     // Why no EDID (or not every EDID-like part of the text) was taken.
     enum problem {
@@ -43,15 +44,19 @@ public:
         badbase64,   // base64 characters that do not decode
         noheader,    // the bytes do not start with the EDID header
         partblock,   // not a whole number of 128-byte blocks
-        offsetgap    // a dump whose offsets skip or repeat (a line lost in copying)
+        offsetgap,   // a dump whose offsets skip or repeat (a line lost in copying)
+        longrepeat   // a "*" repeat of a dump that would run past the largest EDID
     };
 
     struct found
     {
-        QByteArray data;    // the first 256 bytes at most (128 or 256): pad with edidfile::frombytes
+        // The blocks the EDID declares as far as the text held them (at least
+        // 256 bytes where it held them, at most 32 KiB): fit with edidlength::fit,
+        // which pads blocks the text lacked.
+        QByteArray data;
         qsizetype size = 0; // the bytes the text held for this EDID, a multiple of 128
 
-        // Bytes after the 256th that were not taken: the caller says so.
+        // Bytes after the declared blocks that were not taken: the caller says so.
         qsizetype leftout() const { return size - data.size(); }
     };
 
@@ -73,10 +78,10 @@ public:
     // line ended by LF: what the parser, edid-decode and "xxd -r -p" read back.
     static QByteArray hexlines(QByteArrayView bytes);
 
-    // The blocks of an EDID of `size` bytes that it declares: block 0 alone
-    // when byte 126 is 0, else both. What is copied for other tools, which
-    // refuse a block that the EDID does not announce.
-    static QByteArrayView declaredblocks(QByteArrayView edid256);
+    // The blocks of an EDID that it declares (edidlength), as far as `edid`
+    // holds them: block 0 alone when byte 126 is 0. What is copied for other
+    // tools, which refuse a block that the EDID does not announce.
+    static QByteArrayView declaredblocks(QByteArrayView edid);
 };
 
 #endif

@@ -154,6 +154,12 @@ backupfile::nameparts backupfile::parse(const QString &filename)
 QString backupfile::save(const QString &folder, const QDateTime &time, const QString &display,
                          const QString &connector, const unsigned char *bytes, QString &error)
 {
+    return save(folder, time, display, connector, QByteArray(reinterpret_cast<const char *>(bytes), size), error);
+}
+
+QString backupfile::save(const QString &folder, const QDateTime &time, const QString &display,
+                         const QString &connector, const QByteArray &bytes, QString &error)
+{
     if (!QDir().mkpath(folder)) {
         error = QCoreApplication::translate("backupfile", "Ordner %1 kann nicht angelegt werden").arg(folder);
         return QString();
@@ -172,7 +178,7 @@ QString backupfile::save(const QString &folder, const QDateTime &time, const QSt
         QFile::remove(file.fileName());
         return fail(reason);
     };
-    if (file.write(reinterpret_cast<const char *>(bytes), size) != size || !file.flush())
+    if (file.write(bytes) != bytes.size() || !file.flush())
         return failwritten(file.errorString());
     if (syncdescriptor(file.handle()) != 0)
         return failwritten(qt_error_string(errno));

@@ -1,6 +1,7 @@
 #ifndef BACKUPFILE_H
 #define BACKUPFILE_H
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -43,6 +44,9 @@ nameparts parse(const QString &filename);
 // the reason in error.
 QString save(const QString &folder, const QDateTime &time, const QString &display, const QString &connector,
              const unsigned char *bytes, QString &error);
+// The same for every block the display returned: all of `bytes`.
+QString save(const QString &folder, const QDateTime &time, const QString &display, const QString &connector,
+             const QByteArray &bytes, QString &error);
 
 // Every fsync of a backup and of its folder goes through this function
 // (default ::fsync), so that tests can see the calls or make them fail.

@@ -5,7 +5,7 @@
 #include "velquin.h"
 
 #include "edid.h"
-#include "edidfile.h"
+#include "edidlength.h"
 #include "edidtext.h"
 #include "exception.h"
 #include "sourceentry.h"
@@ -58,30 +58,37 @@ void velquin::paste()
 
     const qsizetype taken = std::min(parsed.edids.size(), maxpasted);
     const int first = sourcebox->count();
-    QStringList shortened; // entries that lost the bytes after their 256th
+    QStringList shortened; // entries that lost bytes after their declared blocks
+    QStringList padded;    // entries whose text lacked declared blocks
     for (qsizetype i = 0; i < taken; ++i) {
         const edidtext::found &found = parsed.edids.at(i);
-        // A 128-byte EDID is padded with zeros, as a short file is.
-        unsigned char buffer[edidfile::size];
-        edidfile::frombytes(found.data, buffer);
+        // Blocks the text lacks are zeros, as a short file's are.
+        edidlength::fitting note;
+        const QByteArray bytes = edidlength::fit(found.data, &note);
         const QString name = tr("Zwischenablage %1").arg(++pastecount);
-        appendsource(new edid(buffer), true, name, tr("Datei : %1").arg(name), QStringLiteral("edid.png"));
+        appendsource(new edid(reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size())), true,
+                     name, tr("Datei : %1").arg(name), QStringLiteral("edid.png"));
         // The entry keeps the bytes as pasted, whatever the decoder makes of them.
-        std::copy(std::begin(buffer), std::end(buffer), sources.last()->data);
+        keepbytes(sources.last(), bytes, note.firstmissing);
         if (found.leftout() > 0)
             shortened.append(name);
+        if (note.padded())
+            padded.append(QStringLiteral("%1: %2").arg(name, edidlength::fitnotice(note)));
     }
     sourcebox->setCurrentIndex(first);
     expandaction->setEnabled(true);
     advancedaction->setEnabled(true);
     saveaction->setEnabled(true);
     copyaction->setEnabled(true);
-    statusbar->showMessage(tr("EDID eingelesen"), 3000);
+    if (padded.isEmpty())
+        statusbar->showMessage(tr("EDID eingelesen"), 3000);
+    else
+        statusbar->showMessage(padded.join(QStringLiteral("; ")), 6000);
 
     // The entries cannot show what was not taken, so it is said here.
     QStringList notes;
     if (!shortened.isEmpty())
-        notes.append(tr("Nur die ersten 256 Bytes übernommen: %1.").arg(shortened.join(QStringLiteral(", "))));
+        notes.append(tr("Nur die angegebenen Blöcke übernommen: %1.").arg(shortened.join(QStringLiteral(", "))));
     if (parsed.edids.size() > taken)
         notes.append(tr("Nur die ersten %1 von %2 EDIDs übernommen.")
                          .arg(QString::number(taken), QString::number(parsed.edids.size())));
@@ -99,9 +106,9 @@ void velquin::copy()
     // The bytes a ".bin" save writes, so that a copy and a saved file agree,
     // but only the blocks the EDID declares: other tools refuse a block 1
     // that byte 126 does not announce.
-    char bytes[sourceentry::size] = {};
-    decoders.at(index)->rawdata(bytes);
-    const QByteArray hex = edidtext::hexlines(edidtext::declaredblocks(QByteArrayView(bytes, sourceentry::size)));
+    const edid *decoder = decoders.at(index);
+    const QByteArrayView bytes(reinterpret_cast<const char *>(decoder->bytes()), decoder->length());
+    const QByteArray hex = edidtext::hexlines(edidtext::declaredblocks(bytes));
     QGuiApplication::clipboard()->setText(QString::fromLatin1(hex));
     statusbar->showMessage(tr("EDID in die Zwischenablage kopiert"), 3000);
 }

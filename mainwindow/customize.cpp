@@ -2,6 +2,7 @@
 
 #include "customizeentry.h"
 #include "edid.h"
+#include "edidlength.h"
 #include "sourceentry.h"
 
 #include <QCheckBox>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 void velquin::enablecustom()
@@ -35,7 +38,10 @@ void velquin::customize()
         return;
     }
 
-    delete std::exchange(decoders[index], new edid(entry->data));
+    // Removing the extension leaves block 0 alone: the blocks behind it go.
+    entry->length = edidlength::keptlength(entry->data, entry->length);
+    std::fill(entry->data + entry->length, std::end(entry->data), static_cast<unsigned char>(0));
+    delete std::exchange(decoders[index], new edid(entry->data, entry->length));
     if (!entry->modified) {
         sourcebox->setItemText(index, sourcebox->itemText(index) + QLatin1Char('*'));
         entry->name += QLatin1Char('*');

@@ -53,10 +53,12 @@ bool velquin::loadfile(const QString &path)
         return false;
     lastdir = QFileInfo(path).absoluteDir();
 
+    edidlength::fitting note;
     try {
-        // A shorter file leaves zeros behind its end; bytes after 256 are ignored.
-        unsigned char buffer[edidfile::size] = {};
-        switch (edidfile::read(path, buffer)) {
+        // Every block the EDID declares: a shorter file leaves zeros behind
+        // its end, bytes after the last block are left out.
+        QByteArray buffer;
+        switch (edidfile::readall(path, buffer, &note)) {
         case edidfile::loaded:
             break;
         case edidfile::unreadable:
@@ -72,10 +74,10 @@ bool velquin::loadfile(const QString &path)
         }
 
         const QString name = filename(path);
-        auto *decoder = new edid(buffer);
+        auto *decoder = new edid(reinterpret_cast<const unsigned char *>(buffer.constData()), int(buffer.size()));
         appendsource(decoder, true, name, tr("Datei : %1").arg(name), QStringLiteral("edid.png"));
         // The entry keeps the bytes as read, whatever the decoder makes of them.
-        std::copy(std::begin(buffer), std::end(buffer), sources.last()->data);
+        keepbytes(sources.last(), buffer, note.firstmissing);
         sourcebox->setCurrentIndex(sourcebox->count() - 1);
     } catch (exception &) {
         statusbar->showMessage(tr("Einlesen abgebrochen"), 3000);
@@ -85,7 +87,9 @@ bool velquin::loadfile(const QString &path)
     advancedaction->setEnabled(true);
     saveaction->setEnabled(true);
     copyaction->setEnabled(true);
-    statusbar->showMessage(tr("EDID eingelesen"), 3000);
+    // What the entry cannot show: blocks that were not in the file, bytes after the last.
+    const QString notice = edidlength::fitnotice(note);
+    statusbar->showMessage(notice.isEmpty() ? tr("EDID eingelesen") : notice, notice.isEmpty() ? 3000 : 6000);
     return true;
 }
 
@@ -114,10 +118,11 @@ void velquin::save()
 
         const edid *decoder = decoders.at(index);
         if (raw) {
-            char bytes[sourceentry::size] = {};
-            decoder->rawdata(bytes);
+            // Every block the decoder holds: the declared ones, at least two.
+            QByteArray bytes(decoder->length(), '\0');
+            decoder->rawdata(bytes.data());
             QDataStream stream(&file);
-            if (stream.writeRawData(bytes, sourceentry::size) != sourceentry::size)
+            if (stream.writeRawData(bytes.constData(), int(bytes.size())) != bytes.size())
                 throw refuse();
         } else {
             QStringList report;

@@ -31,6 +31,9 @@ void rawtable::fitgrid()
             shortest += rowHeight(row);
     }
     grid = QSize(width, height);
+    // A longer EDID brings more rows: the table keeps the grid of blocks 0
+    // and 1 and scrolls through the others.
+    connect(model(), &QAbstractItemModel::modelReset, this, &rawtable::followheight, Qt::UniqueConnection);
     setMinimumHeight(shortest);
     setMaximumHeight(grid.height());
     // Until a layout says otherwise the table has the whole grid.
@@ -91,7 +94,11 @@ void rawtable::followheight()
 {
     if (grid.isEmpty())
         return;
-    const bool scrolling = height() < grid.height();
+    // Every row counts: those of a longer EDID than the grid was fitted to too.
+    int content = 2;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        content += rowHeight(row);
+    const bool scrolling = height() < std::max(grid.height(), content);
     setVerticalScrollBarPolicy(scrolling ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setFixedWidth(grid.width() + (scrolling ? verticalScrollBar()->sizeHint().width() : 0));
 }

@@ -35,7 +35,7 @@ void velquin::redecode()
     qDeleteAll(decoders);
     decoders.clear();
     for (const sourceentry *entry : std::as_const(sources))
-        decoders.append(new edid(entry->data));
+        decoders.append(new edid(entry->data, entry->length));
 
     // Renamed in place: the current entry stays current.
     for (int i = 0; i < sourcebox->count(); ++i)

@@ -4,9 +4,12 @@
 #include "velquin.h"
 
 #include "edid.h"
+#include "edidlength.h"
+#include "exception.h"
 #include "sourceentry.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <utility>
@@ -46,8 +49,11 @@ void velquin::write()
     QByteArray bytes;
     QString sourcetext;
     if (source >= 0 && source < decoders.size()) {
+        const edid *decoder = decoders.at(source);
+        if (!sendable(decoder->length(), sources.at(source)->firstmissing))
+            return;
         bytes = QByteArray(sourceentry::size, '\0');
-        decoders.at(source)->rawdata(bytes.data());
+        decoder->rawdata(bytes.data());
         sourcetext = sourcebox->itemText(source);
     }
 
@@ -56,6 +62,34 @@ void velquin::write()
     targetdialog.prepare(bytes, sourcetext, targets, current);
     centerdialog(this, &targetdialog);
     targetdialog.exec();
+}
+
+bool velquin::sendable(int length, int firstmissing)
+{
+    // Zeros in place of a block the source lacked are no EDID of any display.
+    if (firstmissing >= 0) {
+        const exception box(tr("Block %1 fehlt: die Quelle enthielt ihn nicht, an seiner Stelle stehen Nullen. "
+                               "Trotzdem senden?")
+                                .arg(firstmissing),
+                            QString(), 3, this);
+        if (box.answer() != QMessageBox::Yes)
+            return false;
+    }
+    // The EEPROM at 0x50 takes blocks 0 and 1; a cut EDID would keep a byte
+    // 126 that announces blocks the display then does not have.
+    if (length > sourceentry::size) {
+        const int blocks = length / edidlength::blocksize;
+        const exception box(tr("Diese EDID hat %1 Blöcke. Die Blöcke 2 bis %2 kann dieses Programm nicht über "
+                               "DDC in eine Anzeige schreiben; es schreibt keine gekürzte EDID.")
+                                .arg(QString::number(blocks), QString::number(blocks - 1)),
+                            tr("Soll das System diese EDID stattdessen für eine Anzeige verwenden (ohne deren "
+                               "EEPROM zu beschreiben)?"),
+                            3, this);
+        if (box.answer() == QMessageBox::Yes)
+            useassystem();
+        return false;
+    }
+    return true;
 }
 
 void velquin::displayread(int target, const QByteArray &bytes)
@@ -75,8 +109,11 @@ void velquin::displayread(int target, const QByteArray &bytes)
     sourceentry *entry = sources.at(index);
     const auto *raw = reinterpret_cast<const unsigned char *>(bytes.constData());
     std::copy(raw, raw + sourceentry::size, entry->displaybytes);
+    entry->displaylength = sourceentry::size;
     auto *decoder = new edid(raw);
     decoder->rawdata(reinterpret_cast<char *>(entry->data));
+    entry->length = decoder->length();
+    entry->firstmissing = -1;
     delete std::exchange(decoders[index], decoder);
     decoder->displayname(entry->name);
     entry->modified = false;

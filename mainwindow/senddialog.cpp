@@ -5,6 +5,7 @@
 
 #include "backupfile.h"
 #include "checksum.h"
+#include "edidlength.h"
 #include "exception.h"
 #include "imageresources.h"
 #include "pause.h"
@@ -405,9 +406,21 @@ bool senddialog::backup(const target &display, int number, QString &backuppath)
                     .arg(number)))
         return false;
 
+    // The backup holds every block the display returns, those in its further
+    // segments too; where they cannot be read it holds the two that were.
+    QByteArray saved(reinterpret_cast<const char *>(current), displaysize);
+    const int blocks = edidlength::declaredblocks(current, displaysize);
+    if (blocks > 2) {
+        QByteArray all(blocks * blocksize, '\0');
+        // Taken only where its first segment is what the bus gave: the
+        // library falls back to the kernel's copy when a segment fails.
+        if (ReadEDIDBlocks(display.handle, reinterpret_cast<uint8_t *>(all.data()), uint32_t(blocks)) == LUMBRA_OK
+            && all.startsWith(saved))
+            saved = all;
+    }
     QString error;
     backuppath = backupfile::save(backupfile::folder(), QDateTime::currentDateTime(), display.name, display.connector,
-                                  current, error);
+                                  saved, error);
     if (backuppath.isEmpty())
         return ask(unsaved.arg(display.name.toHtmlEscaped(), error.toHtmlEscaped()));
     return true;

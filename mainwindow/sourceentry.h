@@ -7,12 +7,21 @@
 // loaded EDID file. The main window owns the entries.
 struct sourceentry
 {
-    static constexpr int size = 256;
+    static constexpr int size = 256;      // what every entry holds at least
+    static constexpr int maxsize = 32768; // 256 blocks, the longest EDID
 
-    unsigned char data[size] = {};
-    // A display's 256 bytes as it answered when last read, before any
-    // decoding or adaptation; zeros for a file.
-    unsigned char displaybytes[size] = {};
+    // The EDID: `length` bytes, every block it declares (at least 256); the
+    // arrays have room for the longest, so an entry stays a plain record.
+    unsigned char data[maxsize] = {};
+    int length = size;
+    // A display's bytes as it answered when last read (`displaylength` of
+    // them), before any decoding or adaptation; zeros for a file.
+    unsigned char displaybytes[maxsize] = {};
+    int displaylength = size;
+    // The first declared block that the source did not hold (a short file or
+    // dump, a display whose further blocks could not be read): zeros stand in
+    // for it and every block after it. -1 when the source held every block.
+    int firstmissing = -1;
     QString name;
     bool isfile = false;
     bool modified = false; // changed by "EDID anpassen" and not yet saved as .bin

@@ -46,11 +46,21 @@ void velquin::appendsource(edid *decoder, bool isfile, const QString &name, cons
     decoders.append(decoder);
     auto *entry = new sourceentry;
     decoder->rawdata(reinterpret_cast<char *>(entry->data));
+    entry->length = decoder->length();
     entry->name = name;
     entry->isfile = isfile;
     sources.append(entry);
     // Adding the first item makes it current, which shows it at once.
     sourcebox->addItem(QIcon(imagefile(icon)), itemtext);
+}
+
+void velquin::keepbytes(sourceentry *entry, const QByteArray &bytes, int firstmissing)
+{
+    const int length = int(qMin<qsizetype>(bytes.size(), sourceentry::maxsize));
+    std::copy(bytes.cbegin(), bytes.cbegin() + length, entry->data);
+    std::fill(entry->data + length, std::end(entry->data), static_cast<unsigned char>(0));
+    entry->length = qMax(length, int(sourceentry::size));
+    entry->firstmissing = firstmissing;
 }
 
 void velquin::refresh()
@@ -59,27 +69,36 @@ void velquin::refresh()
     clearsources();
     // Display numbers and the kernel's copies that differ from their display.
     QList<QPair<int, QByteArray>> systemcopies;
+    QStringList unreadblocks; // displays whose further blocks could not be read
     try {
         lumbra_result result = EnumGetFirst(&handles[0]);
         if (result != LUMBRA_OK)
             throw exception(result, QString(), this);
         for (;;) {
-            // Zeroed first, so a library that fills less than it should
-            // never leaves stale bytes behind.
-            unsigned char buffer[sourceentry::size] = {};
-            result = ReadEDID256(handles[monitorcount], buffer);
+            // Every block the display declares; blocks that cannot be read
+            // are zeros and said so below.
+            QByteArray buffer;
+            int firstmissing = -1;
+            result = readdisplay(handles[monitorcount], buffer, firstmissing);
             // The code alone does not say which of several displays failed.
             if (result != LUMBRA_OK)
                 throw exception(result, tr("Anzeige %1").arg(monitorcount + 1), this);
 
-            auto *decoder = new edid(buffer);
+            const auto *bytes = reinterpret_cast<const unsigned char *>(buffer.constData());
+            auto *decoder = new edid(bytes, int(buffer.size()));
             QString name;
             decoder->displayname(name);
             appendsource(decoder, false, name, tr("Anzeige %1 : ").arg(monitorcount + 1) + name,
                          QStringLiteral("monitor.png"));
-            std::copy(std::begin(buffer), std::end(buffer), sources.last()->displaybytes);
-            QByteArray copy(sourceentry::size, '\0');
-            if (systemcopy(handles[monitorcount], buffer, reinterpret_cast<unsigned char *>(copy.data())))
+            sourceentry *entry = sources.last();
+            entry->firstmissing = firstmissing;
+            std::copy(buffer.cbegin(), buffer.cend(), entry->displaybytes);
+            entry->displaylength = int(buffer.size());
+            if (firstmissing >= 0)
+                unreadblocks.append(tr("Anzeige %1: Block %2 und folgende nicht lesbar, mit Nullen aufgefüllt.")
+                                        .arg(QString::number(monitorcount + 1), QString::number(firstmissing)));
+            QByteArray copy;
+            if (systemcopy(handles[monitorcount], buffer, copy))
                 systemcopies.append({monitorcount + 1, copy});
 
             ++monitorcount;
@@ -94,13 +113,16 @@ void velquin::refresh()
         endreading();
     }
     for (const auto &[number, copy] : std::as_const(systemcopies))
-        appendsystementry(number, reinterpret_cast<const unsigned char *>(copy.constData()));
+        appendsystementry(number, copy);
 
     if (sourcebox->count() == 0) {
         setsourceactions(false);
     } else {
         setsourceactions(true);
-        const QString notice = systemnotice();
+        QStringList notices = unreadblocks;
+        if (!systemnotice().isEmpty())
+            notices << systemnotice();
+        const QString notice = notices.join(QLatin1Char(' '));
         if (notice.isEmpty())
             statusbar->showMessage(tr("Liste aktualisiert."), 3000);
         else
@@ -166,9 +188,9 @@ void velquin::showtree()
 
 void velquin::checksumstate(int index)
 {
-    unsigned char bytes[sourceentry::size] = {};
+    // Blocks 0 and 1 have a label each; the bytes are the decoder's own.
     const edid *decoder = decoders.at(index);
-    decoder->rawdata(reinterpret_cast<char *>(bytes));
+    const unsigned char *bytes = decoder->bytes();
 
     const QColor valid(0, 180, 0);
     const QColor invalid(180, 0, 0);

@@ -5,23 +5,56 @@
 
 #include "edid.h"
 #include "edidblocks.h"
+#include "edidlength.h"
 #include "sourceentry.h"
 
 #include <QComboBox>
 
-bool velquin::systemcopy(lumbra_handle handle, const unsigned char *busbytes, unsigned char *copy) const
+lumbra_result velquin::readdisplay(lumbra_handle handle, QByteArray &bytes, int &firstmissing) const
 {
-    uint32_t length = 0;
-    // No copy (a connector without an edid file) tells nothing about a difference.
-    if (ReadSystemEDID(handle, copy, sourceentry::size, &length) != LUMBRA_OK || length == 0)
-        return false;
-    std::fill(copy + length, copy + sourceentry::size, static_cast<unsigned char>(0));
-    return !sameedid(busbytes, copy);
+    firstmissing = -1;
+    // Zeroed first, so a library that fills less than it should never leaves
+    // stale bytes behind.
+    bytes = QByteArray(sourceentry::size, '\0');
+    const lumbra_result result = ReadEDID256(handle, reinterpret_cast<unsigned char *>(bytes.data()));
+    if (result != LUMBRA_OK)
+        return result;
+    const int blocks = edidlength::declaredblocks(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                                  bytes.size());
+    if (blocks <= 2)
+        return LUMBRA_OK;
+    // Blocks 2 and beyond lie in further segments of the display's memory.
+    QByteArray all(blocks * edidlength::blocksize, '\0');
+    if (ReadEDIDBlocks(handle, reinterpret_cast<unsigned char *>(all.data()), uint32_t(blocks)) == LUMBRA_OK) {
+        bytes = all;
+    } else {
+        // The two blocks read stay; the rest is zeros, and said to be.
+        bytes.append(QByteArray(all.size() - bytes.size(), '\0'));
+        firstmissing = 2;
+    }
+    return LUMBRA_OK;
 }
 
-void velquin::appendsystementry(int number, const unsigned char *copy)
+bool velquin::systemcopy(lumbra_handle handle, const QByteArray &busbytes, QByteArray &copy) const
 {
-    auto *decoder = new edid(copy);
+    QByteArray kernel(sourceentry::maxsize, '\0');
+    uint32_t length = 0;
+    if (ReadSystemEDID(handle, reinterpret_cast<unsigned char *>(kernel.data()), uint32_t(kernel.size()), &length)
+        != LUMBRA_OK)
+        return false;
+    // Only whole blocks make an EDID: no copy, or one cut inside block 0,
+    // tells nothing about a difference.
+    kernel.truncate(length - length % edidlength::blocksize);
+    if (kernel.isEmpty())
+        return false;
+    copy = edidlength::fit(kernel);
+    return !sameedid(reinterpret_cast<const unsigned char *>(busbytes.constData()), busbytes.size(),
+                     reinterpret_cast<const unsigned char *>(copy.constData()), copy.size());
+}
+
+void velquin::appendsystementry(int number, const QByteArray &copy)
+{
+    auto *decoder = new edid(reinterpret_cast<const unsigned char *>(copy.constData()), int(copy.size()));
     QString name;
     decoder->displayname(name);
     appendsource(decoder, false, name, tr("Anzeige %1 (System) : %2").arg(QString::number(number), name),

@@ -36,11 +36,10 @@ void velquin::useassystem()
     const int source = sourcebox->currentIndex();
     if (source < 0 || source >= decoders.size())
         return;
-    // What a send would write: the blocks the entry declares, checksums corrected.
-    unsigned char bytes[sourceentry::size] = {};
-    unsigned char blocks[sourceentry::size] = {};
-    decoders.at(source)->rawdata(reinterpret_cast<char *>(bytes));
-    const int length = correctedblocks(bytes, blocks);
+    // Every block the entry declares, checksums corrected: the kernel takes
+    // an EDID of any length, and its firmware loader wants exactly these.
+    const edid *decoder = decoders.at(source);
+    const QByteArray blocks = correctedblocks(decoder->bytes(), decoder->length());
 
     QStringList targets;
     QStringList connectors;
@@ -54,7 +53,7 @@ void velquin::useassystem()
                            ? QString::fromLatin1(name)
                            : QString());
     }
-    overridedialog dialog(this, sourcebox->itemText(source), QByteArray(reinterpret_cast<const char *>(blocks), length),
+    overridedialog dialog(this, sourcebox->itemText(source), blocks,
                           targets, connectors, geteuid() == 0);
     dialog.adjustSize();
     centerdialog(this, &dialog);

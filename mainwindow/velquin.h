@@ -128,11 +128,20 @@ private:
     void appendsource(edid *decoder, bool isfile, const QString &name, const QString &itemtext,
                       const QString &icon);
     void endreading();
+    // Whether an entry of `length` bytes may go to the send dialog: a longer
+    // EDID than the EEPROM takes is offered as the system's EDID instead, one
+    // with a missing block only after a question (send.cpp).
+    bool sendable(int length, int firstmissing);
+    // The entry's bytes as the source gave them, padded (sourcelist.cpp).
+    static void keepbytes(sourceentry *entry, const QByteArray &bytes, int firstmissing);
     // The EDIDs the system uses (systemedid.cpp): the kernel's copy of a
     // display, where it differs from what the bus gave, becomes an entry
     // "(System)" of its own after the displays.
-    bool systemcopy(lumbra_handle handle, const unsigned char *busbytes, unsigned char *copy) const;
-    void appendsystementry(int number, const unsigned char *copy);
+    // A display's EDID, every block it declares (systemedid.cpp); blocks the
+    // bus does not give are zeros from firstmissing on.
+    lumbra_result readdisplay(lumbra_handle handle, QByteArray &bytes, int &firstmissing) const;
+    bool systemcopy(lumbra_handle handle, const QByteArray &busbytes, QByteArray &copy) const;
+    void appendsystementry(int number, const QByteArray &copy);
     QString systemnotice() const; // the status-bar sentence; empty when all agree
     // The displays the send dialog can write to (send.cpp); current: the one
     // whose entry is source, else -1.

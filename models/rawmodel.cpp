@@ -1,6 +1,7 @@
 #include "rawmodel.h"
 
 #include <QBrush>
+#include <QColor>
 #include <QFont>
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 constexpr int extensionflag = 126;
 constexpr int headerlength = 8;
 const auto centred = Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter);
+const QColor blockground(232, 232, 232);
 
 } // namespace
 
@@ -32,10 +34,15 @@ QModelIndex rawmodel::index(int row, int column, const QModelIndex &parent) cons
     return createIndex(row, column);
 }
 
+int rawmodel::rowsfor(qsizetype count) const
+{
+    return qMax<int>(rows, int((count + columns - 1) / columns));
+}
+
 int rawmodel::rowCount(const QModelIndex &parent) const
 {
     // A cell has no children; a view asking for them must get none.
-    return parent.isValid() ? 0 : rows;
+    return parent.isValid() ? 0 : rowsfor(cells.size());
 }
 
 int rawmodel::columnCount(const QModelIndex &parent) const
@@ -62,13 +69,20 @@ QVariant rawmodel::data(const QModelIndex &index, int role) const
         return QVariant();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(centred);
-    case Qt::BackgroundRole:
+    case Qt::BackgroundRole: {
+        const bool lit = lockstart >= headerlength && n >= lockstart && qint64(n) < qint64(lockstart) + locklength;
+        // Blocks 2, 4, ... grey, so that each block of a longer EDID shows
+        // where it starts and ends; blocks 0 and 1 look as they always have.
+        const int block = index.row() / blockrows;
+        if (block >= 2 && block % 2 == 0 && !lit)
+            return QBrush(blockground);
         // A range inside the header (or none at all) shows nothing highlighted.
         if (lockstart < headerlength)
             return QBrush(Qt::white);
-        if (n >= lockstart && qint64(n) < qint64(lockstart) + locklength)
+        if (lit)
             return QBrush(Qt::yellow);
         return QVariant();
+    }
     default:
         return QVariant();
     }
@@ -77,6 +91,14 @@ QVariant rawmodel::data(const QModelIndex &index, int role) const
 QVariant rawmodel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role == Qt::DisplayRole) {
+        if (orientation == Qt::Vertical && rowCount() > rows) {
+            // Three hex digits up to 16 blocks (0x7F8), four beyond.
+            if (section < 0 || section >= rowCount())
+                return QVariant();
+            const int digits = rowCount() * columns > 0x1000 ? 4 : 3;
+            return QString(QLatin1String("0x")
+                           + QString::number(section * columns, 16).toUpper().rightJustified(digits, QLatin1Char('0')));
+        }
         const QStringList &headers = orientation == Qt::Horizontal ? columnheaders : rowheaders;
         if (section >= 0 && section < headers.size())
             return headers.at(section);
@@ -95,8 +117,17 @@ Qt::ItemFlags rawmodel::flags(const QModelIndex &index) const
 
 void rawmodel::setdata(const QVariant &value, int role)
 {
-    if (role == Qt::EditRole)
-        cells = value.toStringList();
+    if (role == Qt::EditRole) {
+        QStringList texts = value.toStringList();
+        // A longer or shorter EDID than the one shown has other rows.
+        if (rowsfor(texts.size()) != rowsfor(cells.size())) {
+            beginResetModel();
+            cells = std::move(texts);
+            endResetModel();
+            return;
+        }
+        cells = std::move(texts);
+    }
     changedall();
 }
 
@@ -109,5 +140,5 @@ void rawmodel::lockedData(int start, int length)
 
 void rawmodel::changedall()
 {
-    emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columns - 1));
 }

@@ -5,15 +5,18 @@
 #include <QStringList>
 #include <QVariant>
 
-// The 256 EDID bytes as a 32 x 8 grid of hex texts; block 0 (and block 1 when
-// byte 126 announces it) bold, the bytes of the chosen field yellow.
+// The EDID bytes as a grid of 8 columns of hex texts, 16 rows a block and at
+// least the 32 rows of blocks 0 and 1; block 0 (and the others when byte 126
+// announces an extension) bold, the bytes of the chosen field yellow. Blocks
+// 2 and beyond are told apart by a grey ground on every second one.
 class rawmodel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    static constexpr int rows = 32;
+    static constexpr int rows = 32; // blocks 0 and 1, the rows every EDID has
     static constexpr int columns = 8;
+    static constexpr int blockrows = 16;
 
     rawmodel();
 
@@ -32,6 +35,7 @@ public slots:
 
 private:
     void changedall();
+    int rowsfor(qsizetype count) const;
 
     QStringList rowheaders;
     QStringList columnheaders;

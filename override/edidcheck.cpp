@@ -2,10 +2,24 @@
 
 namespace velquinoverride {
 
+std::size_t declaredblocks(const std::vector<uint8_t> &bytes)
+{
+    std::size_t blocks = 1 + std::size_t(bytes[126]);
+    // The EEODB as a sink must place it: the first data block (bytes 4-6) of
+    // a CTA block 1 of revision 3 or later, extended tag 0x78.
+    if (bytes[126] != 0 && bytes.size() >= 2 * edidblock) {
+        const uint8_t *cta = bytes.data() + edidblock;
+        if (cta[0] == 0x02 && cta[1] >= 3 && cta[2] >= 7 && cta[2] < edidblock && (cta[4] >> 5) == 7
+            && (cta[4] & 0x1F) >= 2 && cta[5] == 0x78 && std::size_t(cta[6]) + 1 > blocks)
+            blocks = std::size_t(cta[6]) + 1;
+    }
+    return blocks;
+}
+
 bool edidacceptable(const std::vector<uint8_t> &bytes, std::string &why)
 {
     if (bytes.empty() || bytes.size() % edidblock != 0 || bytes.size() > edidmaximum) {
-        why = "an EDID of " + std::to_string(bytes.size()) + " bytes; 128 or 256 are taken";
+        why = "an EDID of " + std::to_string(bytes.size()) + " bytes; whole 128-byte blocks, at most 256, are taken";
         return false;
     }
     static const uint8_t header[8] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
@@ -16,8 +30,9 @@ bool edidacceptable(const std::vector<uint8_t> &bytes, std::string &why)
         }
     }
     const std::size_t blocks = bytes.size() / edidblock;
-    if (bytes[126] != blocks - 1) {
-        why = "byte 126 announces " + std::to_string(bytes[126]) + " extension blocks, " +
+    const std::size_t declared = declaredblocks(bytes);
+    if (declared != blocks) {
+        why = "the EDID announces " + std::to_string(declared - 1) + " extension blocks, " +
               std::to_string(blocks - 1) + " given";
         return false;
     }

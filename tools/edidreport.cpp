@@ -6,6 +6,7 @@
 #include "customizeentry.h"
 #include "edid.h"
 #include "edidfile.h"
+#include "edidlength.h"
 #include "edidtext.h"
 #include "languagefiles.h"
 #include "lumbra.h"
@@ -39,16 +40,19 @@ const char usagetext[] =
     "\n"
     "Prints the decoded report of each EDID, exactly as the \".txt\" report is saved.\n"
     "\n"
-    "  FILE           a raw EDID file (\".bin\"): its first 256 bytes, shorter files\n"
-    "                 padded with zeros; it must start with 00 FF FF FF FF FF FF 00.\n"
+    "  FILE           a raw EDID file (\".bin\"): every block it declares (byte 126\n"
+    "                 or an HDMI Forum EEODB block; at least 256 bytes, at most\n"
+    "                 32 KiB), missing blocks padded with zeros and further bytes\n"
+    "                 left out, both said on stderr; it must start with\n"
+    "                 00 FF FF FF FF FF FF 00.\n"
     "                 A file without that header is read as text holding EDIDs\n"
     "                 (UTF-8, or UTF-16 with its byte order mark; at most 64 MiB):\n"
     "                 hex with or without blanks, commas, 0x and braces (C arrays),\n"
     "                 xrandr --props/--verbose output, edid-decode's hex block,\n"
     "                 hexdump -C, xxd, xxd -p, od or i2cdump lines, base64.\n"
     "                 Each EDID found is reported, under \"==> FILE#INDEX <==\"\n"
-    "                 (INDEX from 0) when there are several; of an EDID longer\n"
-    "                 than 256 bytes the first 256 count, and stderr says so\n"
+    "                 (INDEX from 0) when there are several; every declared\n"
+    "                 block counts, as in a file\n"
     "  -              standard input, read once, as a FILE\n"
     "  --packed FILE  a file of 256-byte EDID records; each is reported under the\n"
     "                 header \"==> FILE#INDEX <==\" (INDEX from 0)\n"
@@ -68,14 +72,15 @@ const char usagetext[] =
     "                 first apply \"EDID anpassen\" to each EDID with these boxes\n"
     "                 ticked: remove the extension block, adapt for a video\n"
     "                 extender, or both\n"
-    "  --bin          write, instead of the report, the 256 bytes per EDID that\n"
-    "                 saving it as \".bin\" writes (block 1 as zeros when byte 126\n"
-    "                 is 0), one after the other in input order, nothing else;\n"
+    "  --bin          write, instead of the report, the bytes per EDID that\n"
+    "                 saving it as \".bin\" writes (every declared block, at least\n"
+    "                 256 bytes: block 1 as zeros when byte 126 is 0), one after\n"
+    "                 the other in input order, nothing else;\n"
     "                 without --customize the EDID as loaded, with it the\n"
     "                 adjusted EDID\n"
     "  --hex          as --bin, but the bytes as hex text and only the blocks the\n"
-    "                 EDID declares: 16 lower-case bytes a line, 8 lines when\n"
-    "                 byte 126 is 0, else 16, which FILE, edid-decode and\n"
+    "                 EDID declares: 16 lower-case bytes a line, 8 lines a\n"
+    "                 block, which FILE, edid-decode and\n"
     "                 \"xxd -r -p\" read back\n"
     "  --check        print, instead of the report, what breaks the standard in\n"
     "                 each EDID, one finding a line with its byte range\n"
@@ -327,38 +332,42 @@ public:
     // `titled` gives it a title even where a lone file has none.
     void report(const unsigned char *bytes, const QString &title, bool titled = false, QByteArrayView whole = {})
     {
+        report(QByteArray(reinterpret_cast<const char *>(bytes), edid::size), title, titled, whole);
+    }
+
+    // The same for an entry of any length: every block the EDID declares.
+    // `whole`, where given, is the file as it is, which --check looks at.
+    void report(QByteArray entry, const QString &title, bool titled = false, QByteArrayView whole = {})
+    {
         const bool customizing = opts.removeextension || opts.extenderfit;
         const edid::content wanted = raw ? edid::positions : edid::report;
-        unsigned char entry[edid::size];
-        std::memcpy(entry, bytes, edid::size);
+        auto *data = reinterpret_cast<unsigned char *>(entry.data());
         // The adjustment needs no text, and bytes alone need none either.
         std::optional<edid> decoder;
-        decoder.emplace(entry, customizing ? edid::positions : wanted);
+        decoder.emplace(data, int(entry.size()), customizing ? edid::positions : wanted);
         if (customizing) {
             // As in the window, a changed entry gets a new decoder; a report
             // needs one with text in any case.
-            const bool changed = customizeentry(*decoder, entry, opts.removeextension, opts.extenderfit);
+            const bool changed = customizeentry(*decoder, data, opts.removeextension, opts.extenderfit);
             if (changed || wanted == edid::report)
-                decoder.emplace(entry, wanted);
+                decoder.emplace(data, edidlength::keptlength(data, entry.size()), wanted);
         }
 
         if (headers || (titled && !raw))
             output.header(printable(title));
         if (opts.check) {
             // The entry as the window holds it, or a file with all its blocks.
-            char saved[edid::size];
-            decoder->rawdata(saved);
+            const QByteArrayView held(reinterpret_cast<const char *>(decoder->bytes()), decoder->length());
             const bool usewhole = !whole.isEmpty() && !customizing;
-            if (reportcheck(output, usewhole ? whole : QByteArrayView(saved, edid::size)))
+            if (reportcheck(output, usewhole ? whole : held))
                 errors = true;
         } else if (raw) {
-            char saved[edid::size];
-            decoder->rawdata(saved);
+            const QByteArrayView saved(reinterpret_cast<const char *>(decoder->bytes()), decoder->length());
             if (opts.hex) {
-                const QByteArray hex = edidtext::hexlines(edidtext::declaredblocks(QByteArrayView(saved, edid::size)));
+                const QByteArray hex = edidtext::hexlines(edidtext::declaredblocks(saved));
                 output.bytes(hex.constData(), hex.size());
             } else {
-                output.bytes(saved, edid::size);
+                output.bytes(saved.data(), saved.size());
             }
         } else if (opts.lines) {
             output.lines(decoder->lines);
@@ -371,11 +380,13 @@ public:
     {
         if (path == QLatin1String("-"))
             return standardinput();
-        unsigned char bytes[edidfile::size];
+        QByteArray bytes;
         QString error;
-        const edidfile::result loaded = edidfile::read(path, bytes, &error);
+        edidlength::fitting note;
+        const edidfile::result loaded = edidfile::readall(path, bytes, &note, &error);
         if (loaded == edidfile::loaded) {
             report(bytes, path, false, opts.check ? QByteArrayView(wholefile(path)) : QByteArrayView());
+            fitted(path, note);
             return true;
         }
         // Not a binary EDID: perhaps text holding EDIDs.
@@ -399,13 +410,25 @@ public:
             failed(name, in.errorString());
             return false;
         }
-        // The loader's rule: the first 256 bytes count, and the header must
+        // The loader's rule: the declared blocks count, and the header must
         // be in the bytes themselves. Only text is read to its end.
         unsigned char bytes[edidfile::size];
         if (readupto(in, data, edidfile::size, error)) {
             edidfile::frombytes(data, bytes);
             if (data.size() >= 8 && edidfile::hasheader(bytes)) {
-                report(bytes, name);
+                // The rest of the EDID, and one byte to tell whether more follows.
+                if (!readupto(in, data, edidlength::maxsize + 1, error)) {
+                    failed(name, error);
+                    return false;
+                }
+                const bool more = data.size() > edidlength::maxsize;
+                data.truncate(edidlength::maxsize);
+                edidlength::fitting note;
+                report(edidlength::fit(data, &note), name);
+                // Bytes beyond the largest EDID are not counted, only said to be there.
+                if (more && note.leftout == 0)
+                    note.leftout = 1;
+                fitted(name, note);
                 return true;
             }
             if (readtext(in, data, error))
@@ -430,15 +453,11 @@ public:
         const bool several = parsed.edids.size() > 1;
         for (qsizetype index = 0; index < parsed.edids.size(); ++index) {
             const edidtext::found &found = parsed.edids.at(index);
-            unsigned char bytes[edidfile::size];
-            edidfile::frombytes(found.data, bytes);
             const QString title = several ? name + QLatin1Char('#') + QString::number(index) : name;
-            report(bytes, title, several);
-            if (found.leftout() > 0) {
-                // Said beside its report, not after all of them.
-                output.flush();
-                failed(title, QStringLiteral("%1 bytes after the 256th left out").arg(found.leftout()));
-            }
+            edidlength::fitting note;
+            report(edidlength::fit(found.data, &note), title, several);
+            note.leftout = found.leftout();
+            fitted(title, note);
         }
         if (parsed.why != edidtext::none) {
             failed(name, QStringLiteral("a further part was not read: %1").arg(edidtext::problemtext(parsed.why)));
@@ -504,11 +523,8 @@ public:
         bool ok = true;
         constexpr int maximumdisplays = 256;
         for (int number = 1;; ++number) {
-            unsigned char bytes[edidfile::size] = {};
-            uint32_t length = 0;
-            // The kernel's copy may be shorter (zeros follow) or longer (cut, as a file is).
-            const lumbra_result read =
-                opts.system ? ReadSystemEDID(handle, bytes, sizeof bytes, &length) : ReadEDID256(handle, bytes);
+            QByteArray bytes;
+            const lumbra_result read = opts.system ? systemcopy(handle, bytes) : displaybytes(handle, bytes);
             if (read != LUMBRA_OK) {
                 failed(QStringLiteral("display %1").arg(number),
                        QString::fromLatin1(opts.system ? "reading the system's EDID failed (0x%1)"
@@ -517,12 +533,10 @@ public:
                 ok = false;
             } else {
                 // The display's entry holds the bytes of its decoder.
-                const edid decoder(bytes);
+                const edid decoder(reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size()));
                 QString name;
                 decoder.displayname(name);
-                char entry[edid::size];
-                decoder.rawdata(entry);
-                report(reinterpret_cast<const unsigned char *>(entry),
+                report(QByteArray(reinterpret_cast<const char *>(decoder.bytes()), decoder.length()),
                        QString::fromLatin1(opts.system ? "display %1 (system): %2" : "display %1: %2")
                            .arg(QString::number(number), name));
             }
@@ -539,6 +553,57 @@ public:
     }
 
 private:
+    // Says beside the report what the bytes lacked or held beyond the EDID.
+    void fitted(const QString &title, const edidlength::fitting &note)
+    {
+        if (!note.padded() && note.leftout <= 0)
+            return;
+        output.flush();
+        if (note.padded())
+            failed(title, note.firstmissing == note.declared - 1
+                              ? QStringLiteral("block %1 missing: padded with zeros").arg(note.firstmissing)
+                              : QStringLiteral("blocks %1 to %2 missing: padded with zeros")
+                                    .arg(QString::number(note.firstmissing), QString::number(note.declared - 1)));
+        if (note.leftout > 0)
+            failed(title, QStringLiteral("%1 bytes after the declared blocks left out").arg(note.leftout));
+    }
+
+    // A display's EDID as the window reads it: every declared block, the
+    // further ones zeros (and said so) when they cannot be read.
+    lumbra_result displaybytes(lumbra_handle handle, QByteArray &bytes)
+    {
+        bytes = QByteArray(edid::size, '\0');
+        const lumbra_result read = ReadEDID256(handle, reinterpret_cast<uint8_t *>(bytes.data()));
+        if (read != LUMBRA_OK)
+            return read;
+        const int blocks = edidlength::declaredblocks(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                                      bytes.size());
+        if (blocks > 2) {
+            QByteArray all(blocks * edidlength::blocksize, '\0');
+            if (ReadEDIDBlocks(handle, reinterpret_cast<uint8_t *>(all.data()), uint32_t(blocks)) == LUMBRA_OK)
+                bytes = all;
+            else
+                bytes = edidlength::fit(bytes);
+        }
+        return LUMBRA_OK;
+    }
+
+    // The kernel's copy: its whole blocks, fitted to what they declare.
+    static lumbra_result systemcopy(lumbra_handle handle, QByteArray &bytes)
+    {
+        QByteArray copy(edidlength::maxsize, '\0');
+        uint32_t length = 0;
+        const lumbra_result read =
+            ReadSystemEDID(handle, reinterpret_cast<uint8_t *>(copy.data()), uint32_t(copy.size()), &length);
+        if (read != LUMBRA_OK)
+            return read;
+        copy.truncate(length - length % edidlength::blocksize);
+        if (copy.isEmpty())
+            return LUMBRA_DATA_NOT_FOUND;
+        bytes = edidlength::fit(copy);
+        return LUMBRA_OK;
+    }
+
     reportoutput &output;
     const options &opts;
     const bool raw; // --bin or --hex: bytes instead of a report

@@ -840,6 +840,10 @@
         <translation>Dump-Offsets nicht fortlaufend</translation>
     </message>
     <message>
+        <source>a repeated dump line (*) runs past 32 KiB</source>
+        <translation>eine wiederholte Dump-Zeile (*) reicht über 32 KiB hinaus</translation>
+    </message>
+    <message>
         <source>FL/FR Front Left/Right</source>
         <translation>FL/FR vorne links/rechts</translation>
     </message>
@@ -3660,6 +3664,38 @@
         <translation>Liste aktualisiert.</translation>
     </message>
     <message>
+        <source>Block %1 fehlt: mit Nullen aufgefüllt</source>
+        <translation>Block %1 fehlt: mit Nullen aufgefüllt</translation>
+    </message>
+    <message>
+        <source>Blöcke %1 bis %2 fehlen: mit Nullen aufgefüllt</source>
+        <translation>Blöcke %1 bis %2 fehlen: mit Nullen aufgefüllt</translation>
+    </message>
+    <message>
+        <source>%1 Bytes hinter der EDID nicht übernommen</source>
+        <translation>%1 Bytes hinter der EDID nicht übernommen</translation>
+    </message>
+    <message>
+        <source>Anzeige %1: Block %2 und folgende nicht lesbar, mit Nullen aufgefüllt.</source>
+        <translation>Anzeige %1: Block %2 und folgende nicht lesbar, mit Nullen aufgefüllt.</translation>
+    </message>
+    <message>
+        <source>Nur die angegebenen Blöcke übernommen: %1.</source>
+        <translation>Nur die angegebenen Blöcke übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>Block %1 fehlt: die Quelle enthielt ihn nicht, an seiner Stelle stehen Nullen. Trotzdem senden?</source>
+        <translation>Block %1 fehlt: die Quelle enthielt ihn nicht, an seiner Stelle stehen Nullen. Trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>Diese EDID hat %1 Blöcke. Die Blöcke 2 bis %2 kann dieses Programm nicht über DDC in eine Anzeige schreiben; es schreibt keine gekürzte EDID.</source>
+        <translation>Diese EDID hat %1 Blöcke. Die Blöcke 2 bis %2 kann dieses Programm nicht über DDC in eine Anzeige schreiben; es schreibt keine gekürzte EDID.</translation>
+    </message>
+    <message>
+        <source>Soll das System diese EDID stattdessen für eine Anzeige verwenden (ohne deren EEPROM zu beschreiben)?</source>
+        <translation>Soll das System diese EDID stattdessen für eine Anzeige verwenden (ohne deren EEPROM zu beschreiben)?</translation>
+    </message>
+    <message>
         <source>Lesen der EDID Information abgebrochen.</source>
         <translation>Lesen der EDID Information abgebrochen.</translation>
     </message>
@@ -3718,10 +3754,6 @@
     <message>
         <source>Zwischenablage %1</source>
         <translation>Zwischenablage %1</translation>
-    </message>
-    <message>
-        <source>Nur die ersten 256 Bytes übernommen: %1.</source>
-        <translation>Nur die ersten 256 Bytes übernommen: %1.</translation>
     </message>
     <message>
         <source>Nur die ersten %1 von %2 EDIDs übernommen.</source>

@@ -840,6 +840,10 @@
         <translation>dump offsets out of sequence</translation>
     </message>
     <message>
+        <source>a repeated dump line (*) runs past 32 KiB</source>
+        <translation>a repeated dump line (*) runs past 32 KiB</translation>
+    </message>
+    <message>
         <source>FL/FR Front Left/Right</source>
         <translation>FL/FR Front Left/Right</translation>
     </message>
@@ -3660,6 +3664,38 @@
         <translation>List refreshed.</translation>
     </message>
     <message>
+        <source>Block %1 fehlt: mit Nullen aufgefüllt</source>
+        <translation>Block %1 missing: padded with zeros</translation>
+    </message>
+    <message>
+        <source>Blöcke %1 bis %2 fehlen: mit Nullen aufgefüllt</source>
+        <translation>Blocks %1 to %2 missing: padded with zeros</translation>
+    </message>
+    <message>
+        <source>%1 Bytes hinter der EDID nicht übernommen</source>
+        <translation>%1 bytes after the EDID not taken</translation>
+    </message>
+    <message>
+        <source>Anzeige %1: Block %2 und folgende nicht lesbar, mit Nullen aufgefüllt.</source>
+        <translation>Display %1: block %2 and beyond not readable, padded with zeros.</translation>
+    </message>
+    <message>
+        <source>Nur die angegebenen Blöcke übernommen: %1.</source>
+        <translation>Only the declared blocks taken: %1.</translation>
+    </message>
+    <message>
+        <source>Block %1 fehlt: die Quelle enthielt ihn nicht, an seiner Stelle stehen Nullen. Trotzdem senden?</source>
+        <translation>Block %1 is missing: the source did not hold it, zeros stand in its place. Send anyway?</translation>
+    </message>
+    <message>
+        <source>Diese EDID hat %1 Blöcke. Die Blöcke 2 bis %2 kann dieses Programm nicht über DDC in eine Anzeige schreiben; es schreibt keine gekürzte EDID.</source>
+        <translation>This EDID has %1 blocks. This program cannot write blocks 2 to %2 into a display over DDC; it writes no shortened EDID.</translation>
+    </message>
+    <message>
+        <source>Soll das System diese EDID stattdessen für eine Anzeige verwenden (ohne deren EEPROM zu beschreiben)?</source>
+        <translation>Should the system use this EDID for a display instead (without writing its EEPROM)?</translation>
+    </message>
+    <message>
         <source>Lesen der EDID Information abgebrochen.</source>
         <translation>Reading the EDID information cancelled.</translation>
     </message>
@@ -3718,10 +3754,6 @@
     <message>
         <source>Zwischenablage %1</source>
         <translation>Clipboard %1</translation>
-    </message>
-    <message>
-        <source>Nur die ersten 256 Bytes übernommen: %1.</source>
-        <translation>Only the first 256 bytes taken: %1.</translation>
     </message>
     <message>
         <source>Nur die ersten %1 von %2 EDIDs übernommen.</source>

@@ -30,7 +30,10 @@ public:
     };
 
     lumbra::i2cstatus answer = lumbra::i2cstatus::ok;
-    QMap<QString, QByteArray> memories; // per device: the EDID memory behind 0x50
+    // per device: the EDID memory behind 0x50; beyond 256 bytes its further
+    // segments, chosen by the segment pointer at 0x30 (reset by every transaction)
+    QMap<QString, QByteArray> memories;
+    bool nacksegment = false;            // a write to 0x30 is not acknowledged
     QMap<QString, dev_t> nodes;          // per device: its numbers; without an entry 89:N for .../i2c-N
     std::function<void()> opened;        // runs once the node is open, before it is checked
     QList<transaction> log;              // only what was sent
@@ -48,24 +51,33 @@ public:
             return lumbra::i2cstatus::openfailed;
         transaction done{name, {}};
         int offset = 0;
+        int segment = 0;
+        bool nacked = false;
         for (std::size_t i = 0; i < count; ++i) {
             lumbra::i2cmessage &part = messages[i];
             if (part.read) {
                 done.messages << message{part.address, true, QByteArray(part.length, '\0')};
                 if (answer == lumbra::i2cstatus::ok) {
                     const QByteArray memory = memories.value(done.device);
-                    for (int n = 0; n < part.length; ++n)
-                        part.data[n] = uint8_t((offset + n) % 256 < memory.size() ? memory[(offset + n) % 256] : 0);
+                    for (int n = 0; n < part.length; ++n) {
+                        const int at = segment * 256 + (offset + n) % 256;
+                        part.data[n] = uint8_t(at < memory.size() ? memory[at] : 0);
+                    }
                 }
             } else {
                 done.messages << message{part.address, false,
                                          QByteArray(reinterpret_cast<const char *>(part.data), part.length)};
-                if (part.length > 0)
+                if (part.address == 0x30) {
+                    nacked = nacksegment;
+                    if (part.length > 0)
+                        segment = part.data[0];
+                } else if (part.length > 0) {
                     offset = part.data[0];
+                }
             }
         }
         log << done;
-        return answer;
+        return nacked ? lumbra::i2cstatus::transferfailed : answer;
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <sys/sysmacros.h>
 
 using lumbra::i2cstatus;
@@ -62,8 +63,12 @@ private slots:
     void onlythebusnode_data();
     void onlythebusnode();
     void badinputtouchesnothing();
+    void readblocks_data();
+    void readblocks();
     void systemcopy_data();
     void systemcopy();
+    void unreadablecopy_data();
+    void unreadablecopy();
     void connectorname_data();
     void connectorname();
     void driver_data();
@@ -717,6 +722,87 @@ void tst_drm::busnode()
     QCOMPARE(lumbra::isbusnode(node, isbus), accepted);
 }
 
+// Blocks beyond 1 lie in further 256-byte segments: one transfer each, the
+// segment number written to 0x30 first (never for segment 0), as the kernel
+// reads them; a segment pointer that is not acknowledged falls back to the
+// kernel's copy, all of it.
+void tst_drm::readblocks_data()
+{
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<bool>("nack");
+    QTest::addColumn<QByteArray>("edidfile");
+    QTest::addColumn<uint>("expected");
+    QTest::addColumn<QString>("source"); // "bus", "file" or "zeros"
+
+    const uint ok = LUMBRA_OK;
+    QTest::newRow("1 block") << 1 << false << marked(1, 384) << ok << "bus";
+    QTest::newRow("2 blocks") << 2 << false << marked(1, 384) << ok << "bus";
+    QTest::newRow("3 blocks") << 3 << false << marked(1, 384) << ok << "bus";
+    QTest::newRow("7 blocks") << 7 << false << marked(1, 896) << ok << "bus";
+    QTest::newRow("256 blocks") << 256 << false << marked(1, 384) << ok << "bus";
+    QTest::newRow("segment NACK: the copy") << 3 << true << marked(1, 384) << ok << "file";
+    QTest::newRow("segment NACK: a shorter copy") << 7 << true << marked(1, 384) << ok << "file";
+    QTest::newRow("segment NACK, no copy") << 3 << true << QByteArray() << uint(LUMBRA_I2C_READ_ERROR) << "zeros";
+    QTest::newRow("2 blocks need no segment") << 2 << true << marked(1, 384) << ok << "bus";
+}
+
+void tst_drm::readblocks()
+{
+    QFETCH(int, blocks);
+    QFETCH(bool, nack);
+    QFETCH(QByteArray, edidfile);
+    QFETCH(uint, expected);
+    QFETCH(QString, source);
+
+    fakesysfs tree;
+    tree.connector("card0-DP-1", "connected", edidfile, 3);
+    QByteArray memory = simfolder::image(0x40, 256 * 128);
+    for (int i = 0; i < memory.size(); i += 128)
+        memory[i + 1] = char(i / 128); // each block says which it is
+    tree.bus->memories[tree.device(3)] = memory;
+    tree.bus->nacksegment = nack;
+    InitLumbra();
+    QCOMPARE(firsthandle(), 1u);
+
+    const int length = blocks * 128;
+    QByteArray bytes(length + 1, char(0xEE));
+    QCOMPARE(ReadEDIDBlocks(1, reinterpret_cast<uint8_t *>(bytes.data()), uint32_t(blocks)), expected);
+    QCOMPARE(bytes.at(length), char(0xEE)); // nothing past the blocks asked
+    bytes.chop(1);
+    QByteArray file = edidfile.left(length);
+    file.resize(length, '\0');
+    const QByteArray wanted = source == "bus" ? memory.left(length) : source == "file" ? file : QByteArray(length, '\0');
+    QCOMPARE(bytes.toHex(' '), wanted.toHex(' '));
+
+    // One transaction a segment until one fails: 0x30 takes the segment
+    // number alone, 0x50 the offset 0, then the segment's bytes are read.
+    const int segments = (length + 255) / 256;
+    const int transfers = nack ? qMin(segments, 2) : segments;
+    QCOMPARE(tree.bus->log.size(), transfers);
+    for (int s = 0; s < transfers; ++s) {
+        const QList<fakebus::message> &messages = tree.bus->log.at(s).messages;
+        const int first = s == 0 ? 0 : 1;
+        QCOMPARE(messages.size(), first + 2);
+        if (s > 0) {
+            QCOMPARE(messages[0].address, uint16_t(LUMBRA_SEGMENT_ADDRESS));
+            QCOMPARE(messages[0].read, false);
+            QCOMPARE(messages[0].data, QByteArray(1, char(s)));
+        }
+        QCOMPARE(messages[first].address, uint16_t(LUMBRA_EDID_ADDRESS));
+        QCOMPARE(messages[first].read, false);
+        QCOMPARE(messages[first].data, QByteArray(1, '\0'));
+        QCOMPARE(messages[first + 1].address, uint16_t(LUMBRA_EDID_ADDRESS));
+        QCOMPARE(messages[first + 1].read, true);
+        QCOMPARE(messages[first + 1].data.size(), qMin(256, length - 256 * s));
+    }
+
+    QCOMPARE(ReadEDIDBlocks(1, reinterpret_cast<uint8_t *>(bytes.data()), 0), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(ReadEDIDBlocks(1, reinterpret_cast<uint8_t *>(bytes.data()), 257), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(ReadEDIDBlocks(1, nullptr, 1), uint(LUMBRA_INVALID_PARAMETER));
+    QCOMPARE(ReadEDIDBlocks(2, reinterpret_cast<uint8_t *>(bytes.data()), 1), uint(LUMBRA_INVALID_DEVICE));
+    QCOMPARE(bytes.left(128), QByteArray(128, '\0')); // a failed read leaves zeros
+}
+
 void tst_drm::systemcopy_data()
 {
     QTest::addColumn<QByteArray>("edidfile"); // null: no file
@@ -770,6 +856,38 @@ void tst_drm::systemcopy()
     QCOMPARE(ReadSystemEDID(1, nullptr, size, &got), uint(LUMBRA_INVALID_PARAMETER));
     QCOMPARE(ReadSystemEDID(1, reinterpret_cast<uint8_t *>(bytes.data()), size, nullptr),
              uint(LUMBRA_INVALID_PARAMETER));
+}
+
+// A kernel copy that cannot be read answers 0x70000011, at once: a folder or
+// a FIFO under the name is opened without waiting and refused.
+void tst_drm::unreadablecopy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("fifo") << "fifo";
+}
+
+void tst_drm::unreadablecopy()
+{
+    QFETCH(QString, kind);
+    fakesysfs tree;
+    tree.connector("card0-DVI-I-1", "connected", QByteArray(), 3);
+    const QString path = tree.sys() + "/card0-DVI-I-1/edid";
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    tree.bus->answer = i2cstatus::transferfailed;
+    InitLumbra();
+    QCOMPARE(firsthandle(), 1u);
+
+    QByteArray bytes(256, char(0xAA));
+    uint32_t got = 99;
+    QCOMPARE(ReadSystemEDID(1, reinterpret_cast<uint8_t *>(bytes.data()), 256, &got), uint(LUMBRA_I2C_READ_ERROR));
+    QCOMPARE(got, 0u);
+    // The bus does not answer either: the read takes no copy.
+    QCOMPARE(readedid(1, bytes), uint(LUMBRA_I2C_READ_ERROR));
+    QCOMPARE(bytes, QByteArray(256, '\0'));
 }
 
 void tst_drm::connectorname_data()

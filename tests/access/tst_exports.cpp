@@ -1,6 +1,6 @@
 // liblumbra.so as the program links it and drvsetup loads it: exactly the
 // functions of the interface are visible: the eight it was made with, the
-// two for the system's side of a display and the bus-only read.
+// two for the system's side of a display, the bus-only read and the read of a longer EDID.
 #include <QtTest>
 
 #include <dlfcn.h>
@@ -9,7 +9,8 @@ namespace {
 
 const QStringList functions{"InitLumbra",      "EnumGetFirst",     "EnumGetNext",   "ReadEDID256",
                             "WriteI2CBuf",     "GetEDIDOption",    "InstallDriver", "UninstallDriver",
-                            "GetConnectorName", "ReadSystemEDID",   "ReadBusEDID256"};
+                            "GetConnectorName", "ReadSystemEDID", "ReadBusEDID256",
+                            "ReadEDIDBlocks"};
 
 } // namespace
 

@@ -44,6 +44,7 @@ private slots:
     void systemkeys();
     void busonly_data();
     void busonly();
+    void longimages();
 };
 
 void tst_simulated::calls_data()
@@ -813,6 +814,48 @@ void tst_simulated::busonly()
     QByteArray bus(256, char(0xAA));
     QCOMPARE(ReadBusEDID256(handle, reinterpret_cast<uint8_t *>(bus.data())), busresult);
     QCOMPARE(bus.toHex(' '), (busresult == LUMBRA_OK ? a : zeros).toHex(' '));
+}
+
+// An image longer than 256 bytes is an E-DDC memory: ReadEDID256 gives its
+// first segment as before, ReadEDIDBlocks every block asked for (zeros past
+// the image), the kernel's copy all of it; page writes reach only the first
+// 256 bytes. segmentnack refuses the blocks behind the first segment.
+void tst_simulated::longimages()
+{
+    simfolder folder;
+    const QByteArray seven = simfolder::image(0x10, 896);
+    folder.add("a.bin", seven);
+    folder.add("b.bin", seven);
+    folder.ini("[b.bin]\nsegmentnack=true\n");
+    QCOMPARE(InitLumbra(), uint(LUMBRA_OK));
+    lumbra_handle handle = 0;
+    QCOMPARE(EnumGetFirst(&handle), uint(LUMBRA_OK));
+
+    QByteArray bytes;
+    QCOMPARE(readedid(1, bytes), uint(LUMBRA_OK));
+    QCOMPARE(bytes, seven.left(256));
+
+    for (int blocks : {1, 2, 3, 7, 8}) {
+        QByteArray all(blocks * 128, char(0xAA));
+        QCOMPARE(ReadEDIDBlocks(1, reinterpret_cast<uint8_t *>(all.data()), uint32_t(blocks)), uint(LUMBRA_OK));
+        QCOMPARE(all, (seven + QByteArray(128, '\0')).left(blocks * 128));
+        all.fill(char(0xAA));
+        QCOMPARE(ReadEDIDBlocks(2, reinterpret_cast<uint8_t *>(all.data()), uint32_t(blocks)),
+                 uint(blocks > 2 ? LUMBRA_I2C_READ_ERROR : LUMBRA_OK));
+        QCOMPARE(all, blocks > 2 ? QByteArray(blocks * 128, '\0') : seven.left(blocks * 128));
+    }
+
+    QByteArray copy(1000, char(0xAA));
+    uint32_t length = 0;
+    QCOMPARE(ReadSystemEDID(1, reinterpret_cast<uint8_t *>(copy.data()), 1000, &length), uint(LUMBRA_OK));
+    QCOMPARE(length, 896u);
+    QCOMPARE(copy.left(896), seven);
+
+    // A page write changes the first segment; the further ones stay.
+    QCOMPARE(writepage(1, 248, QByteArray(8, char(0xEE))), uint(LUMBRA_OK));
+    QByteArray all(896, '\0');
+    QCOMPARE(ReadEDIDBlocks(1, reinterpret_cast<uint8_t *>(all.data()), 7), uint(LUMBRA_OK));
+    QCOMPARE(all, seven.left(248) + QByteArray(8, char(0xEE)) + seven.mid(256));
 }
 
 QTEST_APPLESS_MAIN(tst_simulated)

@@ -134,6 +134,10 @@ private slots:
     void longedid();
     void repeatbound_data();
     void repeatbound();
+    void longrepeatkeepsthebefore();
+    void headeroffgrid_data();
+    void headeroffgrid();
+    void longedids();
     void hexlines();
 };
 
@@ -191,9 +195,12 @@ void tst_edidtext::texts_data()
         << hex(block0twice()) << QByteArrayList{block0twice()} << none;
     QTest::newRow("both after a 128-byte EDID")
         << hex(hp() + block0twice() + headerat248()) << QByteArrayList{hp(), block0twice(), headerat248()} << none;
-    // Of an EDID that announces more blocks than the 256 bytes taken, the
-    // next header after those bytes starts the next EDID (what "edidreport
-    // --hex" writes of several EDIDs).
+    // The next header after all the blocks an EDID declares starts the next
+    // EDID (what "edidreport --hex" writes of several EDIDs); so does one
+    // from block 2 on inside them, where an EDID was copied short (what
+    // "edidreport --hex" writes of the packed set's 256-byte records).
+    QTest::newRow("after a 384-byte EDID")
+        << hex(acer384() + samsung()) << QByteArrayList{acer384(), samsung()} << none;
     QTest::newRow("after 256 bytes of a 384-byte EDID")
         << hex(acer384().left(256) + samsung()) << QByteArrayList{acer384().left(256), samsung()} << none;
     // Plain hex in groups of 16 digits is no dump with an offset column.
@@ -293,31 +300,116 @@ void tst_edidtext::longedid()
 void tst_edidtext::repeatbound_data()
 {
     QTest::addColumn<qsizetype>("gap");
-    QTest::addColumn<qsizetype>("size"); // 0: refused
-    QTest::newRow("no repeat") << qsizetype(0) << qsizetype(128);
-    QTest::newRow("a block") << qsizetype(128) << qsizetype(256);
-    QTest::newRow("32 KiB, the largest EDID's bytes") << qsizetype(32768) << qsizetype(32896);
-    QTest::newRow("32 KiB and one line more") << qsizetype(32768 + 16) << qsizetype(0);
-    QTest::newRow("32 KiB and a block more") << qsizetype(32768 + 128) << qsizetype(0);
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<edidtext::problem>("why");
+    QTest::newRow("no repeat") << qsizetype(0) << qsizetype(128) << edidtext::none;
+    QTest::newRow("a block") << qsizetype(128) << qsizetype(256) << edidtext::none;
+    QTest::newRow("32 KiB, the largest EDID's bytes") << qsizetype(32768) << qsizetype(32896) << edidtext::none;
+    QTest::newRow("32 KiB and one line more") << qsizetype(32768 + 16) << qsizetype(128) << edidtext::longrepeat;
+    QTest::newRow("32 KiB and a block more") << qsizetype(32768 + 128) << qsizetype(128) << edidtext::longrepeat;
 }
 
 // A "*" repeats the line before by at most the largest EDID's bytes (256
-// blocks): a farther offset is a line lost, not a repeat.
+// blocks): a farther one is no part of an EDID. The EDID before it is whole
+// and taken; the repeat is reported as not taken.
 void tst_edidtext::repeatbound()
 {
     QFETCH(qsizetype, gap);
     QFETCH(qsizetype, size);
+    QFETCH(edidtext::problem, why);
 
     const edidtext::result result = edidtext::parse(repeateddump(dell1908(), gap));
-    if (size == 0) {
-        QVERIFY(result.edids.isEmpty());
-        QVERIFY(result.why == edidtext::offsetgap || result.why == edidtext::partblock);
-        return;
-    }
+    QCOMPARE(result.why, why);
     QCOMPARE(result.edids.size(), 1);
     QCOMPARE(result.edids[0].size, size);
     QCOMPARE(result.edids[0].data.left(128), dell1908());
     QCOMPARE(result.edids[0].data.mid(128), dell1908().right(16).repeated((qMin<qsizetype>(size, 256) - 128) / 16));
+}
+
+// The repeat that runs too far ends the dump: the EDIDs before it stay, and
+// the repeat and the lines after it are reported as not taken.
+void tst_edidtext::longrepeatkeepsthebefore()
+{
+    // The 384 bytes whole, then one line repeated far past 32 KiB, then more lines.
+    QString text;
+    const QByteArray bytes = acer384();
+    for (qsizetype line = 0; line < bytes.size(); line += 16) {
+        text += QString::asprintf("%08x ", unsigned(line));
+        for (qsizetype i = line; i < line + 16; ++i)
+            text += QString::asprintf(i == line + 8 ? "  %02x" : " %02x", static_cast<unsigned char>(bytes[i]));
+        text += QStringLiteral("  |................|\n");
+    }
+    text += QStringLiteral("*\n");
+    text += QString::asprintf("%08x  10 20 30 40 50 60 70 80  11 22 33 44 55 66 77 88  |................|\n", 40000u);
+    text += QString::asprintf("%08x\n", 40016u);
+    const edidtext::result result = edidtext::parse(text);
+    QCOMPARE(result.edids.size(), 1);
+    QCOMPARE(result.edids[0].data, bytes);
+    QCOMPARE(result.edids[0].size, 384);
+    QCOMPARE(result.why, edidtext::longrepeat);
+    QCOMPARE(edidtext::problemtext(result.why), QStringLiteral("a repeated dump line (*) runs past 32 KiB"));
+}
+
+// A header inside a run off the 128-byte grid: the part before it is broken
+// (not whole blocks), the EDID from the header on is taken.
+void tst_edidtext::headeroffgrid_data()
+{
+    QTest::addColumn<int>("junk");
+    QTest::newRow("8 bytes before") << 8;
+    QTest::newRow("127 bytes before") << 127;
+    QTest::newRow("129 bytes before") << 129;
+}
+
+void tst_edidtext::headeroffgrid()
+{
+    QFETCH(int, junk);
+    QByteArray before = acer384().left(junk); // starts with the header, then ends off the grid
+    const edidtext::result result = edidtext::parse(hex(before + samsung()));
+    QCOMPARE(result.edids.size(), 1);
+    QCOMPARE(result.edids[0].data, samsung());
+    QCOMPARE(result.why, edidtext::partblock);
+}
+
+// Every block that the EDID declares is taken, as far as the text holds
+// them: 384 and 896 bytes whole, and two long EDIDs one after the other.
+void tst_edidtext::longedids()
+{
+    const QByteArray seven = filebytes(QStringLiteral("tests/fixtures/peers/di-apple-xdr-dp.bin"));
+    const edidtext::result result = edidtext::parse(hex(acer384() + seven + acer384()));
+    QCOMPARE(result.edids.size(), 3);
+    QCOMPARE(result.edids[0].data, acer384());
+    QCOMPARE(result.edids[1].data, seven);
+    QCOMPARE(result.edids[1].size, 896);
+    QCOMPARE(result.edids[1].leftout(), 0);
+    QCOMPARE(result.edids[2].data, acer384());
+    QCOMPARE(result.why, edidtext::none);
+
+    // The EEODB counts four blocks where byte 126 says one; blocks 2 and 3
+    // repeat blocks 0 and 1, header included, and are no second EDID.
+    const QByteArray eeodb = filebytes(QStringLiteral("tests/fixtures/long/digital-samsung-sam71ec-112120.bin"));
+    const edidtext::result counted = edidtext::parse(hex(eeodb + acer384()));
+    QCOMPARE(counted.edids.size(), 2);
+    QCOMPARE(counted.edids[0].data, eeodb);
+    QCOMPARE(counted.edids[1].data, acer384());
+    // A block 2 that starts with the header but is no copy of block 0 starts the next EDID.
+    QByteArray other = eeodb;
+    other[256 + 20] = char(other.at(256 + 20) ^ 1);
+    const edidtext::result second = edidtext::parse(hex(other));
+    QCOMPARE(second.edids.size(), 2);
+    QCOMPARE(second.edids[0].data, eeodb.left(256));
+    QCOMPARE(second.edids[1].data, other.mid(256));
+
+    // A 128-byte EDID that announces an extension: block 0 alone, the
+    // caller pads it (and says so).
+    const edidtext::result alone = edidtext::parse(hex(samsung().left(128)));
+    QCOMPARE(alone.edids.size(), 1);
+    QCOMPARE(alone.edids[0].data, samsung().left(128));
+    QCOMPARE(alone.why, edidtext::none);
+
+    // Copied out: every declared block.
+    QCOMPARE(edidtext::declaredblocks(seven + QByteArray(128, '\0')).size(), 896);
+    QCOMPARE(edidtext::declaredblocks(eeodb).size(), 512);
+    QCOMPARE(edidtext::declaredblocks(dell1908() + QByteArray(128, 'x')).size(), 128);
 }
 
 // What the copy writes: 16 lines of 16 lower-case bytes; it reads back whole.

@@ -100,6 +100,8 @@ build_initramfs() {
   cp "$here/../fixtures/real/digital-aoc-aoc2401-653f46.bin" "$root/lab/data/send.bin"
   # A second EDID, of one block, for an override to replace another with.
   cp "$here/../fixtures/real/digital-au-optronics-auo435c-a233a4.bin" "$root/lab/data/other.bin"
+  # An EDID of three blocks (byte 126 = 2), longer than the emulated chip can hold.
+  cp "$here/../fixtures/peers/acer-xv273k-dp.bin" "$root/lab/data/long.bin"
 
   (cd "$root" && find . | cpio -o -H newc --quiet | gzip -1) > "$output"
 }

@@ -9,6 +9,8 @@
  *   list                  "display HANDLE CODE HEX" per display, then
  *                         "end CODE COUNT"          EnumGetFirst, ReadEDID256, EnumGetNext ...
  *   read H                "read CODE HEX"           ReadEDID256 (HEX: the 256 bytes, 512 digits)
+ *   blocks H N            "blocks CODE HEX"         ReadEDIDBlocks of N blocks (at most 8), then
+ *                                                   "+" and the byte after them (0xee when untouched)
  *   write H HEX           "write CODE"              WriteI2CBuf(H, 0x50, bytes of HEX, their count, 0)
  *   send H HEX PAUSE      "send CODE PAGES", then "read CODE HEX"
  *                         the program's send: the 8-byte pages of HEX, each
@@ -168,6 +170,18 @@ int main(int argc, char **argv)
                 printf("+%02x", buffer[length]);
             }
             printf("\n");
+        } else if (!strcmp(step, "blocks")) {
+            uint8_t buffer[8 * 128 + 1];
+            unsigned long blocks = 0;
+            if (i + 2 >= argc || !parsenumber(argv[i + 1], &number) || !parsenumber(argv[i + 2], &blocks)
+                || blocks > 8)
+                return usage(step);
+            i += 2;
+            memset(buffer, 0xee, sizeof buffer);
+            const lumbra_result code = ReadEDIDBlocks((lumbra_handle)number, buffer, (uint32_t)blocks);
+            printf("blocks 0x%08x ", code);
+            printhex(buffer, blocks * 128);
+            printf("+%02x\n", buffer[blocks * 128]);
         } else if (!strcmp(step, "install")) {
             printf("install 0x%08x\n", InstallDriver(0, 1));
         } else if (!strcmp(step, "uninstall")) {

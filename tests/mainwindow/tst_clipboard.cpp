@@ -208,8 +208,9 @@ void tst_clipboard::pastenotes_data()
 
     const QByteArray acer = readfile(QStringLiteral(VELQUIN_SOURCE_DIR "/tests/fixtures/peers/acer-xv273k-dp.bin"));
     QCOMPARE(acer.size(), 384);
-    QTest::newRow("384 bytes") << hextext(acer) << 1 << acer.left(256)
-                               << "Nur die ersten 256 Bytes übernommen: Zwischenablage 1.";
+    QTest::newRow("384 bytes") << hextext(acer) << 1 << acer << QString();
+    QTest::newRow("384 bytes and a block") << hextext(acer + acer.left(128).replace(0, 1, "\x01")) << 1 << acer
+                                           << "Nur die angegebenen Blöcke übernommen: Zwischenablage 1.";
 
     QString many;
     for (int i = 0; i < 33; ++i)
@@ -240,7 +241,8 @@ void tst_clipboard::pastenotes()
     probe.pasteaction()->trigger();
 
     QCOMPARE(probe.sourcebox()->count(), entries);
-    QCOMPARE(entrybytes(probe, entries - 1), last);
+    const sourceentry *entry = probe.sources().at(entries - 1);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(entry->data), entry->length), last);
     QCOMPARE(probe.sourcebox()->currentIndex(), 0);
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("EDID eingelesen"));
     QCOMPARE(messagetime(probe.statusbar()), 3000);

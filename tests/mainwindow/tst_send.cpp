@@ -361,7 +361,6 @@ void tst_send::send_data()
     const int wrong127 = (quint8(full[127]) + 1) % 256;
     const int changed254 = (quint8(full[254]) + 5) % 256;
     // Byte 126 = 2, block 0 still summing to 0.
-    const QByteArray twoextensions = withbyte(withbyte(full, 126, 2), 127, (quint8(full[127]) + 255) % 256);
     // Another week of manufacture: the same model, another EEPROM content.
     const QByteArray replaced = withbyte(second, 16, quint8(second[16]) ^ 0x01);
 
@@ -384,10 +383,8 @@ void tst_send::send_data()
     c.pages = c.accepted = c.total = 16;
     QTest::newRow("without extension: 16 pages, 128 bytes compared") << c;
 
-    c = sent;
-    c.source = twoextensions;
-    c.sent = twoextensions;
-    QTest::newRow("byte 126 = 2: an extension follows, 32 pages") << c;
+    // A 256-byte EDID whose byte 126 announces two extensions is no longer
+    // cut into the EEPROM: tst_longedid checks the question that stops it.
 
     c = sent;
     c.source = withbyte(full, 127, wrong127);

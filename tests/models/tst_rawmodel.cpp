@@ -57,6 +57,8 @@ private slots:
     void locked_data();
     void locked();
     void alignmentandflags();
+    void longedid_data();
+    void longedid();
     void tester();
 };
 
@@ -190,6 +192,71 @@ void tst_rawmodel::alignmentandflags()
     QVERIFY(!model.index(32, 0).isValid());
     QVERIFY(!model.index(0, 8).isValid());
     QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+}
+
+void tst_rawmodel::longedid_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("lastlabel");
+    QTest::newRow("384 bytes") << 384 << "0x178";
+    QTest::newRow("512 bytes") << 512 << "0x1F8";
+    QTest::newRow("896 bytes") << 896 << "0x378";
+    QTest::newRow("4 KiB") << 4096 << "0xFF8";
+    QTest::newRow("4 KiB and a block") << 4096 + 128 << "0x1078";
+    QTest::newRow("32 KiB") << 32768 << "0x7FF8";
+}
+
+// A longer EDID: 16 rows a block, labels of three (then four) hex digits,
+// every block's cells shown, lit and changed; blocks 2, 4, ... grey.
+void tst_rawmodel::longedid()
+{
+    QFETCH(int, size);
+    QFETCH(QString, lastlabel);
+
+    rawmodel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStringList texts = cells(1);
+    for (int i = 256; i < size; ++i)
+        texts.append(QString::number(i % 251, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    model.setdata(texts, Qt::EditRole);
+    QCOMPARE(reset.count(), 1);
+    const int rows = size / 8;
+    QCOMPARE(model.rowCount(), rows);
+    QCOMPARE(model.headerData(0, Qt::Vertical).toString(), lastlabel.size() == 6 ? "0x0000" : "0x000");
+    QCOMPARE(model.headerData(31, Qt::Vertical).toString(), lastlabel.size() == 6 ? "0x00F8" : "0x0F8");
+    QCOMPARE(model.headerData(rows - 1, Qt::Vertical).toString(), lastlabel);
+    QVERIFY(!model.headerData(rows, Qt::Vertical).isValid());
+    QCOMPARE(model.index(rows - 1, 7).data().toString(), texts.last());
+    QVERIFY(!model.index(rows, 0).isValid());
+    QVERIFY(isbold(model, rows - 1, 7));
+
+    // Block 2 grey, block 3 not.
+    const QBrush grey(QColor(232, 232, 232));
+    QCOMPARE(model.index(32, 0).data(Qt::BackgroundRole).value<QBrush>(), grey);
+    QCOMPARE(model.index(47, 7).data(Qt::BackgroundRole).value<QBrush>(), grey);
+    QCOMPARE(model.index(31, 7).data(Qt::BackgroundRole).value<QBrush>(), QBrush(Qt::white));
+    if (rows > 48)
+        QCOMPARE(model.index(48, 0).data(Qt::BackgroundRole).value<QBrush>(), QBrush(Qt::white));
+
+    // A field in block 2 and beyond lights, whole.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.lockedData(size - 10, 10);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(1).value<QModelIndex>(), model.index(rows - 1, 7));
+    for (int n = size - 11; n < size; ++n) {
+        const QBrush brush = model.index(n / 8, n % 8).data(Qt::BackgroundRole).value<QBrush>();
+        QCOMPARE(brush == QBrush(Qt::yellow), n >= size - 10);
+    }
+    model.lockedData(260, 4);
+    QCOMPARE(model.index(32, 4).data(Qt::BackgroundRole).value<QBrush>(), QBrush(Qt::yellow));
+    QCOMPARE(model.index(32, 3).data(Qt::BackgroundRole).value<QBrush>(), grey);
+
+    // Back to 256 bytes: the rows and labels of today.
+    model.setdata(cells(0), Qt::EditRole);
+    QCOMPARE(reset.count(), 2);
+    QCOMPARE(model.rowCount(), 32);
+    QCOMPARE(model.headerData(31, Qt::Vertical).toString(), QStringLiteral("0xF8"));
 }
 
 void tst_rawmodel::tester()

@@ -290,11 +290,14 @@ void tst_override::refused_data()
                                                    << "no DRM connector card0-HDMI-A-9 in ";
 
     QTest::newRow("100 bytes") << "permanent" << "card0-DVI-I-1" << good.left(100) << QString()
-                               << "an EDID of 100 bytes; 128 or 256 are taken";
+                               << "an EDID of 100 bytes; whole 128-byte blocks, at most 256, are taken";
     QTest::newRow("nothing") << "immediate" << "card0-DVI-I-1" << QByteArray() << QString()
-                             << "an EDID of 0 bytes; 128 or 256 are taken";
-    QTest::newRow("384 bytes") << "immediate" << "card0-DVI-I-1" << good + good.left(128) << QString()
-                               << "an EDID of 384 bytes; 128 or 256 are taken";
+                             << "an EDID of 0 bytes; whole 128-byte blocks, at most 256, are taken";
+    QTest::newRow("384 bytes, 2 blocks declared") << "immediate" << "card0-DVI-I-1" << good + good.left(128)
+                                                  << QString() << "the EDID announces 1 extension blocks, 2 given";
+    QTest::newRow("32 KiB and a block") << "immediate" << "card0-DVI-I-1" << QByteArray(256 * 128 + 128, '\0')
+                                        << QString()
+                                        << "an EDID of 32896 bytes; whole 128-byte blocks, at most 256, are taken";
     QByteArray header = good;
     header[7] = 1;
     QTest::newRow("no header") << "permanent" << "card0-DVI-I-1" << header << QString() << "no EDID header";
@@ -307,7 +310,7 @@ void tst_override::refused_data()
     QTest::newRow("wrong checksum in block 1") << "immediate" << "card0-DVI-I-1" << sum1 << QString()
                                                << "wrong checksum in block 1 (byte 255)";
     QTest::newRow("extension announced, not given") << "permanent" << "card0-DVI-I-1" << good.left(128)
-                                                    << QString() << "byte 126 announces 1 extension blocks, 0 given";
+                                                    << QString() << "the EDID announces 1 extension blocks, 0 given";
 
     QTest::newRow("grub.d is a link") << "permanent" << "card0-DVI-I-1" << good
                                       << "etc/default/grub.d>@elsewhere" << "/etc/default/grub.d is a symbolic link";

@@ -106,7 +106,8 @@ void tst_overrideprogram::longerinputrefused()
     const result done = start({QStringLiteral("immediate"), QStringLiteral("card0-DVI-I-1")},
                               sample() + QByteArray(5000, '\0'), environment);
     QCOMPARE(done.exitcode, 1);
-    QCOMPARE(done.err, QByteArray("velquin-override: an EDID of 257 bytes; 128 or 256 are taken; nothing written\n"));
+    QCOMPARE(done.err, QByteArray("velquin-override: an EDID of 5256 bytes; whole 128-byte blocks, at most 256, "
+                                  "are taken; nothing written\n"));
     QCOMPARE(root.snapshot(), before);
 }
 

@@ -3,6 +3,7 @@
 #include "customizeentry.h"
 #include "edid.h"
 #include "edidfile.h"
+#include "edidlength.h"
 #include "edidtext.h"
 #include "lumbra.h"
 #include "reportwriter.h"
@@ -81,6 +82,31 @@ QByteArray expected(const bytes &b, bool lines = false)
     QStringList report;
     decoder.textreport(report);
     return reportwriter::encode(report);
+}
+
+// The bytes the window keeps of a file: every declared block, padded.
+QByteArray fileentry(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? edidlength::fit(file.readAll()) : QByteArray();
+}
+
+// What saving the decoder of an entry of any length as ".txt" writes.
+QByteArray expectedof(const QByteArray &entry, bool lines = false)
+{
+    const edid decoder(reinterpret_cast<const unsigned char *>(entry.constData()), int(entry.size()));
+    if (lines)
+        return reportwriter::encode(decoder.reportlines());
+    QStringList report;
+    decoder.textreport(report);
+    return reportwriter::encode(report);
+}
+
+// What saving an entry of any length as ".bin" writes.
+QByteArray savedof(const QByteArray &entry)
+{
+    const edid decoder(reinterpret_cast<const unsigned char *>(entry.constData()), int(entry.size()));
+    return QByteArray(reinterpret_cast<const char *>(decoder.bytes()), decoder.length());
 }
 
 QByteArray headerline(const QString &title)
@@ -201,7 +227,7 @@ void tst_edidreport::singlefile()
     const result r = run(arguments);
     QCOMPARE(r.exitcode, 0);
     QVERIFY(r.err.isEmpty());
-    QCOMPARE(r.out, expected(load(corpus + file), lines));
+    QCOMPARE(r.out, expectedof(fileentry(corpus + file), lines));
     QVERIFY(r.out.startsWith("EDID\n"));
     QVERIFY(!r.out.contains('\r'));
 }
@@ -718,7 +744,8 @@ void tst_edidreport::hex_data()
     QTest::addColumn<int>("lines"); // the blocks the EDID declares, 16 bytes a line
     QTest::newRow("extension") << sampleextension << QString() << false << false << 16;
     QTest::newRow("128 bytes") << corpus + "real/analog-acer-acr0019-0c20e1.bin" << QString() << false << false << 8;
-    QTest::newRow("384 bytes") << corpus + "peers/acer-xv273k-dp.bin" << QString() << false << false << 16;
+    QTest::newRow("384 bytes") << corpus + "peers/acer-xv273k-dp.bin" << QString() << false << false << 24;
+    QTest::newRow("896 bytes") << corpus + "peers/di-apple-xdr-dp.bin" << QString() << false << false << 56;
     QTest::newRow("customized") << sampleextension << "--customize=both" << true << true << 8;
 }
 
@@ -740,7 +767,8 @@ void tst_edidreport::hex()
     const result r = run(arguments << file << file);
     QCOMPARE(r.exitcode, 0);
     QVERIFY(r.err.isEmpty());
-    const QByteArray saved = savedbytes(customized(load(file), removeextension, extenderfit));
+    const QByteArray saved = customize.isEmpty() ? savedof(fileentry(file))
+                                                 : savedbytes(customized(load(file), removeextension, extenderfit));
     const QByteArray onehex = edidtext::hexlines(saved.left(lines * 16));
     QCOMPARE(r.out, onehex + onehex);
     QVERIFY(r.out.startsWith("00 ff ff ff ff ff ff 00 "));
@@ -749,9 +777,7 @@ void tst_edidreport::hex()
     const result back = piped(onehex, {QStringLiteral("-")});
     QCOMPARE(back.exitcode, 0);
     QVERIFY(back.err.isEmpty());
-    bytes b{};
-    edidfile::frombytes(saved, b.data());
-    QCOMPARE(back.out, expected(b));
+    QCOMPARE(back.out, expectedof(saved));
     if (customize.isEmpty())
         QCOMPARE(back.out, run({file}).out);
 }
@@ -775,8 +801,10 @@ void tst_edidreport::textinputs_data()
     QTest::newRow("one EDID, no title") << QByteArray("\xEF\xBB\xBF") + hexof(samsung) << QStringList{samsung} << 0
                                         << QByteArray();
     const QString acer = corpus + QStringLiteral("peers/acer-xv273k-dp.bin");
-    QTest::newRow("384 bytes") << hexof(acer) << QStringList{acer} << 0
-                               << QByteArray("edidreport: NAME: 128 bytes after the 256th left out\n");
+    QTest::newRow("384 bytes") << hexof(acer) << QStringList{acer} << 0 << QByteArray();
+    QTest::newRow("384 bytes and a block") << hexof(acer) + edidtext::hexlines(filebytes(acer).left(128).replace(0, 1, "\x01"))
+                                           << QStringList{acer} << 0
+                                           << QByteArray("edidreport: NAME: 128 bytes after the declared blocks left out\n");
     QTest::newRow("broken second") << hexof(samsung) + edidtext::hexlines(filebytes(sampleextension).left(200))
                                    << QStringList{samsung} << 1
                                    << QByteArray("edidreport: NAME: a further part was not read: "
@@ -803,7 +831,7 @@ void tst_edidreport::textinputs()
         for (int i = 0; i < edids.size(); ++i) {
             if (edids.size() > 1)
                 want += (i > 0 ? "\n" : "") + headerline(name + QLatin1Char('#') + QString::number(i));
-            want += expected(load(edids.at(i)));
+            want += expectedof(fileentry(edids.at(i)));
         }
         QCOMPARE(r.out, want);
     }
@@ -864,6 +892,16 @@ void tst_edidreport::hexroundtrip()
             break;
         QCOMPARE(chunk.size() % 256, 0);
         records += chunk.size() / 256;
+        // A record of an EDID that declares more than its 256 bytes comes back
+        // from text padded to its declared blocks (and said so): the round
+        // trip holds for the records that hold all they declare.
+        QByteArray whole;
+        for (qint64 offset = 0; offset < chunk.size(); offset += 256) {
+            const auto *record = reinterpret_cast<const unsigned char *>(chunk.constData() + offset);
+            if (edidlength::declaredblocks(record, 256) <= 2)
+                whole += chunk.mid(offset, 256);
+        }
+        chunk = whole;
         const QString path = temp.filePath(QStringLiteral("part%1.bin").arg(index));
         QVERIFY(writefile(path, chunk));
         const result hex = run({QStringLiteral("--hex"), QStringLiteral("--packed"), path});
