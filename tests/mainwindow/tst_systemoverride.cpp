@@ -4,6 +4,7 @@
 // helper's output shown in the dialog.
 #include "overridedialog.h"
 #include "overridehelper.h"
+#include "overridesteps.h"
 #include "windowfixture.h"
 #include "windowprobe.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,6 +87,8 @@ private slots:
     void modes_data();
     void modes();
     void outputshown();
+    void stepsworded_data();
+    void stepsworded();
 
 private:
     boxrecorder box;
@@ -146,7 +150,19 @@ void tst_systemoverride::dialognamessourceandconnector()
         QCOMPARE(dialog.targetbox()->count(), 2);
         QCOMPARE(dialog.targetbox()->itemText(0), probe.sourcebox()->itemText(0));
         QCOMPARE(dialog.targetbox()->itemText(1), probe.sourcebox()->itemText(1));
+        // Of two displays none is chosen for the user, and nothing can start.
+        QCOMPARE(dialog.targetbox()->currentIndex(), -1);
+        QCOMPARE(dialog.connectorlabel()->text(), QStringLiteral("Bitte eine Anzeige wählen."));
+        QVERIFY(!dialog.applybutton()->isEnabled());
+        QVERIFY(!dialog.resetbutton()->isEnabled());
+        // Enter closes; applying takes a click of its own.
+        QVERIFY(!dialog.applybutton()->isDefault());
+        QVERIFY(!dialog.applybutton()->autoDefault());
+        QVERIFY(!dialog.resetbutton()->autoDefault());
+        QVERIFY(dialog.closebutton()->isDefault());
+        dialog.targetbox()->setCurrentIndex(0);
         QCOMPARE(dialog.connectorlabel()->text(), QStringLiteral("Anschluss: card0-Virtual-1"));
+        QVERIFY(dialog.applybutton()->isEnabled());
         dialog.targetbox()->setCurrentIndex(1);
         QCOMPARE(dialog.connectorlabel()->text(), QStringLiteral("Anschluss: card1-DVI-I-1"));
         QVERIFY(dialog.immediatebutton()->isChecked());
@@ -162,9 +178,11 @@ void tst_systemoverride::modes_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("withedid");
-    QTest::newRow("immediate") << "apply" << "immediate" << true;
-    QTest::newRow("permanent") << "permanent" << "permanent" << true;
-    QTest::newRow("reset") << "reset" << "reset" << false;
+    QTest::addColumn<int>("answer"); // to the question "Dauerhaft" asks first
+    QTest::newRow("immediate") << "apply" << "immediate" << true << int(QMessageBox::No);
+    QTest::newRow("permanent") << "permanent" << "permanent" << true << int(QMessageBox::Yes);
+    QTest::newRow("permanent, answered No") << "permanent" << QString() << true << int(QMessageBox::No);
+    QTest::newRow("reset") << "reset" << "reset" << false << int(QMessageBox::No);
 }
 
 void tst_systemoverride::modes()
@@ -172,6 +190,9 @@ void tst_systemoverride::modes()
     QFETCH(QString, button);
     QFETCH(QString, mode);
     QFETCH(bool, withedid);
+    QFETCH(int, answer);
+    box.boxes.clear();
+    box.answer = answer;
 
     // A 128-byte EDID with a wrong checksum and junk behind block 0: the
     // helper gets block 0 alone with the checksum a send would write.
@@ -201,6 +222,23 @@ void tst_systemoverride::modes()
         QVERIFY(dialog.applybutton()->isEnabled());
         QVERIFY(dialog.closebutton()->isEnabled());
     });
+    if (button == QLatin1String("permanent")) {
+        // What it will touch, said before anything runs.
+        QCOMPARE(box.boxes.size(), 1);
+        QCOMPARE(box.boxes.at(0).icon, QMessageBox::Question);
+        QVERIFY(box.boxes.at(0).text.contains(QStringLiteral("„Dauerhaft“ ändert das System. Fortfahren?")));
+        QCOMPARE(box.boxes.at(0).informative,
+                 QStringLiteral("Geschrieben werden die Firmware-Datei /usr/lib/firmware/edid/velquin-card0-Virtual-1.bin, "
+                                "die Datei mit dem Boot-Argument /etc/default/grub.d/velquin-edid.cfg und der "
+                                "initramfs-Hook /etc/initramfs-tools/hooks/velquin-edid; danach laufen update-grub "
+                                "und update-initramfs."));
+    } else {
+        QVERIFY(box.boxes.isEmpty());
+    }
+    if (mode.isEmpty()) {
+        QVERIFY(helper.calls.isEmpty());
+        return;
+    }
     QCOMPARE(helper.calls.size(), 1);
     QCOMPARE(helper.calls.at(0).command,
              overridecommand({mode, QStringLiteral("card0-Virtual-1")}, geteuid() == 0));
@@ -231,8 +269,10 @@ void tst_systemoverride::outputshown()
         shown = dialog.outputview()->toPlainText();
     });
     const QString program = overridecommand({}, geteuid() == 0).join(QLatin1Char(' '));
+    // One display: it is chosen at once. The helper's steps come in the
+    // program's language.
     QCOMPARE(shown, QStringLiteral("$ %1 immediate card0-Virtual-1\n"
-                                   "connector card0-DVI-I-1\nwriting the EDID\n"
+                                   "Anschluss card0-DVI-I-1\nwriting the EDID\n"
                                    "Fertig.\n"
                                    "$ %1 immediate card0-Virtual-1\n"
                                    "velquin-override: refused; nothing written\n"
@@ -240,6 +280,57 @@ void tst_systemoverride::outputshown()
                                    "$ %1 reset card0-Virtual-1\n"
                                    "Das Hilfsprogramm konnte nicht ausgeführt werden.")
                         .arg(program));
+}
+
+void tst_systemoverride::stepsworded_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("worded");
+    QTest::newRow("connector") << "connector card0-HDMI-A-1" << "Anschluss card0-HDMI-A-1";
+    QTest::newRow("check") << "EDID of 256 bytes: header and checksums valid"
+                           << "EDID mit 256 Bytes: Kopf und Prüfsummen gültig";
+    QTest::newRow("firmware file")
+        << "writing the EDID (256 bytes) to /usr/lib/firmware/edid/velquin-card0-HDMI-A-1.bin"
+        << "Die EDID (256 Bytes) wird in /usr/lib/firmware/edid/velquin-card0-HDMI-A-1.bin geschrieben";
+    QTest::newRow("boot argument file")
+        << "writing /etc/default/grub.d/velquin-edid.cfg: drm.edid_firmware=HDMI-A-1:edid/velquin-card0-HDMI-A-1.bin"
+        << "/etc/default/grub.d/velquin-edid.cfg wird geschrieben: "
+           "drm.edid_firmware=HDMI-A-1:edid/velquin-card0-HDMI-A-1.bin";
+    QTest::newRow("attribute") << "writing \"detect\" to /sys/class/drm/card0-HDMI-A-1/status"
+                               << "\"detect\" wird in /sys/class/drm/card0-HDMI-A-1/status geschrieben";
+    QTest::newRow("hook") << "writing /etc/initramfs-tools/hooks/velquin-edid"
+                          << "/etc/initramfs-tools/hooks/velquin-edid wird geschrieben";
+    QTest::newRow("command") << "running /usr/sbin/update-initramfs -u"
+                             << "/usr/sbin/update-initramfs -u wird ausgeführt";
+    QTest::newRow("removed") << "removed /etc/initramfs-tools/hooks/velquin-edid"
+                             << "/etc/initramfs-tools/hooks/velquin-edid entfernt";
+    QTest::newRow("no firmware file") << "no firmware file for card0-HDMI-A-1"
+                                      << "Keine Firmware-Datei für card0-HDMI-A-1";
+    QTest::newRow("done, immediate")
+        << "done: card0-HDMI-A-1 uses the EDID until the next reboot; \"reset\" undoes it at once"
+        << "Erledigt: card0-HDMI-A-1 verwendet die EDID bis zum nächsten Neustart; „Zurücksetzen“ hebt das sofort auf.";
+    QTest::newRow("done, permanent")
+        << "done: card0-HDMI-A-1 uses the EDID from /usr/lib/firmware/edid/v.bin, after a reboot too; \"reset\" undoes it"
+        << "Erledigt: card0-HDMI-A-1 verwendet die EDID aus /usr/lib/firmware/edid/v.bin, auch nach einem Neustart; "
+           "„Zurücksetzen“ hebt das auf.";
+    QTest::newRow("done, reset") << "done: card0-HDMI-A-1 uses the display's own EDID"
+                                 << "Erledigt: card0-HDMI-A-1 verwendet wieder die EDID der Anzeige.";
+    // A path holding a place marker stays as it is.
+    QTest::newRow("marker in a path") << "removed /tmp/%1/x" << "/tmp/%1/x entfernt";
+    // What the dialog does not know shows as it came: refusals, output of commands.
+    QTest::newRow("refusal") << "velquin-override: no connector card9-X; nothing written"
+                             << "velquin-override: no connector card9-X; nothing written";
+    QTest::newRow("command output") << "Generating grub configuration file ..."
+                                    << "Generating grub configuration file ...";
+    QTest::newRow("a step inside a line") << "see: connector card0-X" << "see: connector card0-X";
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_systemoverride::stepsworded()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, worded);
+    QCOMPARE(overridesteps::word(line), worded);
 }
 
 QTEST_MAIN(tst_systemoverride)
