@@ -41,13 +41,14 @@ void velquin::clearsources()
 }
 
 void velquin::appendsource(edid *decoder, bool isfile, const QString &name, const QString &itemtext,
-                           const QString &icon)
+                           const QString &icon, unsigned readerror)
 {
     decoders.append(decoder);
     auto *entry = new sourceentry;
     decoder->rawdata(reinterpret_cast<char *>(entry->data));
     entry->name = name;
     entry->isfile = isfile;
+    entry->readerror = readerror;
     sources.append(entry);
     // Adding the first item makes it current, which shows it at once.
     sourcebox->addItem(QIcon(imagefile(icon)), itemtext);
@@ -68,19 +69,24 @@ void velquin::refresh()
             // never leaves stale bytes behind.
             unsigned char buffer[sourceentry::size] = {};
             result = ReadEDID256(handles[monitorcount], buffer);
-            // The code alone does not say which of several displays failed.
-            if (result != LUMBRA_OK)
-                throw exception(result, tr("Anzeige %1").arg(monitorcount + 1), this);
-
-            auto *decoder = new edid(buffer);
-            QString name;
-            decoder->displayname(name);
-            appendsource(decoder, false, name, tr("Anzeige %1 : ").arg(monitorcount + 1) + name,
-                         QStringLiteral("monitor.png"));
-            std::copy(std::begin(buffer), std::end(buffer), sources.last()->displaybytes);
-            QByteArray copy(sourceentry::size, '\0');
-            if (systemcopy(handles[monitorcount], buffer, reinterpret_cast<unsigned char *>(copy.data())))
-                systemcopies.append({monitorcount + 1, copy});
+            if (result != LUMBRA_OK) {
+                // The box names the display, as the code alone does not say
+                // which of several failed. The display keeps its place in the
+                // list (it may be the one to repair by sending it an EDID),
+                // and the displays behind it are read all the same.
+                const exception box(result, tr("Anzeige %1").arg(monitorcount + 1), this);
+                appendunreadable(monitorcount + 1, result);
+            } else {
+                auto *decoder = new edid(buffer);
+                QString name;
+                decoder->displayname(name);
+                appendsource(decoder, false, name, tr("Anzeige %1 : ").arg(monitorcount + 1) + name,
+                             QStringLiteral("monitor.png"));
+                std::copy(std::begin(buffer), std::end(buffer), sources.last()->displaybytes);
+                QByteArray copy(sourceentry::size, '\0');
+                if (systemcopy(handles[monitorcount], buffer, reinterpret_cast<unsigned char *>(copy.data())))
+                    systemcopies.append({monitorcount + 1, copy});
+            }
 
             ++monitorcount;
             if (monitorcount == maxdisplays)
@@ -95,11 +101,17 @@ void velquin::refresh()
     }
     for (const auto &[number, copy] : std::as_const(systemcopies))
         appendsystementry(number, reinterpret_cast<const unsigned char *>(copy.constData()));
+    notesfollow();
 
     if (sourcebox->count() == 0) {
         setsourceactions(false);
     } else {
         setsourceactions(true);
+        entryactions(sourcebox->currentIndex());
+        // A display that could not be read, when it is the one shown, says so
+        // rather than that all went well.
+        if (shownote(sourcebox->currentIndex()))
+            return;
         const QString notice = systemnotice();
         if (notice.isEmpty())
             statusbar->showMessage(tr("Liste aktualisiert."), 3000);
@@ -129,13 +141,17 @@ void velquin::combochanged(int index)
 {
     if (index < 0 || index >= decoders.size())
         return;
+    // A display that could not be read has no bytes to show.
+    const bool readable = sources.at(index)->readerror == 0;
     const edid *decoder = decoders.at(index);
-    tablemodel->setdata(decoder->hextexts(), Qt::EditRole);
-    treemodel->setlines(decoder->reportlines(), Qt::EditRole);
+    tablemodel->setdata(readable ? decoder->hextexts() : QStringList(), Qt::EditRole);
+    treemodel->setlines(readable ? decoder->reportlines() : QStringList(), Qt::EditRole);
     // A highlighted range belonged to a field of the entry shown before.
     emit transmitdata(0, 0);
     showtree();
     checksumstate(index);
+    entryactions(index);
+    shownote(index);
     shownentry = index;
 }
 
@@ -166,6 +182,11 @@ void velquin::showtree()
 
 void velquin::checksumstate(int index)
 {
+    if (sources.at(index)->readerror != 0) {
+        showstate(edidlabel, QColor(0, 0, 0), tr("nicht vorhanden"));
+        showstate(extensionlabel, QColor(0, 0, 0), tr("nicht vorhanden"));
+        return;
+    }
     unsigned char bytes[sourceentry::size] = {};
     const edid *decoder = decoders.at(index);
     decoder->rawdata(reinterpret_cast<char *>(bytes));
@@ -187,7 +208,9 @@ void velquin::checksumstate(int index)
 
 void velquin::custindex(const QModelIndex &index)
 {
-    if (index.column() != 1 || index.siblingAtColumn(1).data().isNull()) {
+    // A field's name stands for its bytes as much as its value does; a row
+    // without a value (a title) has none.
+    if (!index.isValid() || index.siblingAtColumn(1).data().isNull()) {
         emit transmitdata(0, 0);
         return;
     }
