@@ -70,9 +70,25 @@ qsizetype findtab(QStringView line, qsizetype from)
 } // namespace
 
 edid::edid(const unsigned char *data, content what)
+    : edid(data, size, what)
+{
+}
+
+edid::edid(const unsigned char *data, int length, content what)
     : QObject(nullptr), maketext(what == report), mode(currentdecoding()), texts(&reporttexts::current()), store(&textstore::current())
 {
-    std::memcpy(raw, data, size);
+    // A whole number of blocks, at least the two the sections read; what the
+    // caller did not give is zero.
+    const int given = qBound(0, length, int(maxsize));
+    bytecount = qMax(int(size), given - given % blocksize);
+    if (bytecount > size) {
+        heap = std::make_unique<unsigned char[]>(std::size_t(bytecount));
+        raw = heap.get();
+    } else {
+        raw = local;
+    }
+    std::memset(raw, 0, std::size_t(bytecount));
+    std::memcpy(raw, data, std::size_t(qMin(given, bytecount)));
     // Without an extension the second block is shown and saved as zeros,
     // whatever the input held there.
     if (raw[extensionflag] == 0)
@@ -102,10 +118,10 @@ edid::edid(const unsigned char *data, content what)
     if (maketext) {
         const std::array<QString, 256> &hex = hextable();
         hexlist.swap(spare.hex);
-        hexlist.resize(size);
+        hexlist.resize(bytecount);
         QString *cells = hexlist.data();
         // Each text is a copy of a table entry, moved into place.
-        for (int i = 0; i < size; ++i)
+        for (int i = 0; i < bytecount; ++i)
             cells[i] = QString(hex[raw[i]]);
         lines.swap(spare.lines);
         lines.append(u"EDID");
@@ -149,7 +165,7 @@ void edid::line(const char *source)
 
 void edid::rawdata(char *out) const
 {
-    std::memcpy(out, raw, size);
+    std::memcpy(out, raw, std::size_t(bytecount));
 }
 
 bool edid::hasextension() const

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The decoder of one 256-byte EDID (base block and one extension block).
 // Everything is decoded in the constructor; afterwards the object only reads,
 // except for the adaptation (adaptextender), which works on it in place.
@@ -21,7 +23,10 @@ class edid : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int size = 256;
+    static constexpr int size = 256; // blocks 0 and 1, what the sections decode today
+    static constexpr int blocksize = 128;
+    static constexpr int maxblocks = 256; // byte 126 counts up to 255 extensions
+    static constexpr int maxsize = blocksize * maxblocks;
     static constexpr int extensionflag = 126; // number of extension blocks
 
     // What the decoder makes of the bytes. `report` is everything. `positions`
@@ -40,13 +45,20 @@ public:
     static void setdecoding(decoding mode);
     static decoding currentdecoding();
 
+    // 256 bytes: block 0 and one extension block.
     explicit edid(const unsigned char *data, content what = report);
+    // `length` bytes: a multiple of 128 from 256 to maxsize, every block the
+    // EDID declares (a length outside that is cut or padded with zeros to it).
+    edid(const unsigned char *data, int length, content what = report);
     ~edid() override;
 
     edid(const edid &) = delete;
     edid &operator=(const edid &) = delete;
 
+    // Copies length() bytes.
     void rawdata(char *out) const;
+    int length() const { return bytecount; }
+    const unsigned char *bytes() const { return raw; }
     bool hasextension() const;
     QStringList hextexts() const;
     QStringList reportlines() const;
@@ -78,8 +90,9 @@ public:
 
     enum timinglevel { base, extension };
 
-    // frame
-    unsigned char raw[size] = {};
+    // frame: `raw` holds length() bytes, in `local` for 256 bytes and on the
+    // heap for a longer EDID.
+    unsigned char *raw = nullptr;
     QStringList hexlist;
     linebuffer lines;
 
@@ -152,6 +165,10 @@ private:
 
 private:
     friend class ctadecoder; // the CTA-861-H data block collection (edid/cta/)
+
+    unsigned char local[size] = {};
+    std::unique_ptr<unsigned char[]> heap;
+    int bytecount = size;
 
     const bool maketext;
     const decoding mode;

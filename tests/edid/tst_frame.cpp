@@ -15,6 +15,8 @@ private slots:
     void withoutextensionclearsblock1();
     void withextensionkeepsblock1();
     void samebytessameresult();
+    void length_data();
+    void length();
     void displayname_data();
     void displayname();
     void textreport_data();
@@ -117,6 +119,36 @@ void tst_frame::samebytessameresult()
     first->textreport(firstreport);
     second->textreport(secondreport);
     QCOMPARE(firstreport, secondreport);
+}
+
+void tst_frame::length_data()
+{
+    QTest::addColumn<int>("given");
+    QTest::addColumn<int>("held");
+    QTest::newRow("three blocks") << 384 << 384;
+    QTest::newRow("the largest EDID") << edid::maxsize << edid::maxsize;
+    QTest::newRow("beyond the largest") << edid::maxsize + 128 << edid::maxsize;
+    QTest::newRow("part of a block is cut") << 300 << 256;
+    QTest::newRow("one block is padded") << 128 << 256;
+}
+
+void tst_frame::length()
+{
+    QFETCH(int, given);
+    QFETCH(int, held);
+    QByteArray in(given, '\0');
+    for (int i = 0; i < given; ++i)
+        in[i] = char(i * 7 + 1);
+    in[126] = 2;
+    const edid decoder(reinterpret_cast<const unsigned char *>(in.constData()), given);
+    QCOMPARE(decoder.length(), held);
+    QCOMPARE(decoder.hextexts().size(), held);
+    QByteArray out(held, '\x55');
+    decoder.rawdata(out.data());
+    const int kept = qMin(given, held);
+    QCOMPARE(out.left(kept), in.left(kept));
+    QCOMPARE(out.mid(kept), QByteArray(held - kept, '\0'));
+    QCOMPARE(decoder.hextexts().last(), QStringLiteral("%1").arg(uchar(out.back()), 2, 16, QLatin1Char('0')).toUpper());
 }
 
 void tst_frame::displayname_data()

@@ -1,4 +1,4 @@
-// Draws the README's screenshots on a real X server (Xvfb): the window with the
+// Draws the screenshots of docs/ on a real X server (Xvfb): the window with the
 // first display selected, the advanced panel open and one field highlighted,
 // then photographs the screen with ImageMagick's import. The language follows
 // the system locale (LANG), as when the program starts.
