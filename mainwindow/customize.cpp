@@ -27,7 +27,7 @@ void velquin::customize()
     removeextension->setChecked(false);
     extenderfit->setChecked(false);
     adjustbutton->setEnabled(false);
-    if (index < 0 || index >= decoders.size())
+    if (index < 0 || index >= decoders.size() || sources.at(index)->readerror != 0)
         return;
 
     // The decoder still describes the bytes before any change, so the

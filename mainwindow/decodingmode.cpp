@@ -13,8 +13,7 @@ QString velquin::decodingtip() const
 
 void velquin::builddecodingaction()
 {
-    decodingaction = new QAction(tr("CTA-861-H Dekodierung"), this);
-    decodingaction->setStatusTip(decodingtip());
+    decodingaction = new QAction(this); // its texts come from settexts()
     decodingaction->setCheckable(true);
     decodingaction->setChecked(edid::currentdecoding() == edid::cta861h);
     connect(decodingaction, &QAction::toggled, this, &velquin::changedecoding);

@@ -29,23 +29,6 @@ public:
     // That width without the header, not applied; -1 for a tree without rows.
     int contentwidth(int column) const;
 
-    // Where the user is in the tree: the open branches, the current and the
-    // selected entry (each as its row path from the top) and the scroll
-    // position. A report rebuilt from the same bytes (in another language,
-    // say) has the same rows, so the place fits it again; paths the new
-    // report lacks are passed over.
-    struct place
-    {
-        QList<QList<int>> expanded;
-        QList<int> current;
-        QList<int> selected; // empty: nothing selected
-        int vertical = 0;
-        int horizontal = 0;
-    };
-    place currentplace() const;
-    // Returns the entry selected again, invalid when none.
-    QModelIndex restoreplace(const place &where);
-
 protected:
     void changeEvent(QEvent *event) override;
     // The tree follows the keyboard's current entry; a click leaves the view
@@ -53,8 +36,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QList<int> pathof(const QModelIndex &entry) const;
-    QModelIndex indexat(const QList<int> &path, int column) const;
     int measure(const QStyleOptionViewItem &option, const QModelIndex &entry) const;
 
     // The delegate's widths of the texts measured so far, one table for the

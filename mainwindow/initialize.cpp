@@ -37,8 +37,9 @@ bool velquin::initialize()
         splashmessage(QStringLiteral("Reading monitor setup..."), 200);
         refresh();
         splashmessage(QStringLiteral("Reading monitor setup...done."), 200);
-        // That the system uses another EDID than a display holds outweighs "ready".
-        if (systemnotice().isEmpty())
+        // That the system uses another EDID than a display holds, or that the
+        // display shown could not be read, outweighs "ready".
+        if (systemnotice().isEmpty() && entrynote(sourcebox->currentIndex()).isEmpty())
             statusbar->showMessage(tr("Bereit"), 3000);
         return true;
     }

@@ -120,59 +120,7 @@ void velquin::changelang(QAction *action)
 
 void velquin::retranslate()
 {
-    monitorgroup->setTitle(tr("Monitore"));
-    rawgroup->setTitle(tr("Rohdaten"));
-    optionsgroup->setTitle(tr("Erweiterte Optionen"));
-
-    filemenu->setTitle(tr("&Datei"));
-    optionsmenu->setTitle(tr("&Optionen"));
-    languagemenu->setTitle(tr("&Sprache"));
-    helpmenu->setTitle(tr("&?"));
-
-    openaction->setText(tr("Öffnen"));
-    backupaction->setText(tr("Sicherungen…"));
-    expandaction->setText(tr("Liste erweitern"));
-    saveaction->setText(tr("Speichern"));
-    pasteaction->setText(tr("EDID einfügen"));
-    copyaction->setText(tr("EDID kopieren"));
-    sendaction->setText(tr("EDID senden"));
-    overrideaction->setText(tr("Als System-EDID verwenden…"));
-    refreshaction->setText(tr("Aktualisieren"));
-    aboutaction->setText(tr("Info"));
-    quitaction->setText(tr("Beenden"));
-    advancedaction->setText(tr("Erweiterte Einstellungen"));
-    decodingaction->setText(tr("CTA-861-H Dekodierung"));
-
-    openaction->setStatusTip(tr("Läd den Inhalt einer EDID .bin Datei in das Listenfeld"));
-    backupaction->setStatusTip(tr("Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde"));
-    expandaction->setStatusTip(tr("Maximiert bzw. minimiert die gesamte Baumstruktur"));
-    saveaction->setStatusTip(tr("Speichert die aktuelle EDID Information als .txt, oder als .bin Datei ab"));
-    pasteaction->setStatusTip(
-        tr("Fügt jede EDID aus dem Text der Zwischenablage als neuen Eintrag in das Listenfeld ein"));
-    copyaction->setStatusTip(tr("Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage"));
-    sendaction->setStatusTip(
-        tr("Sendet die aktuelle EDID Information an einen, oder an mehrere angeschlossene Monitore"));
-    overrideaction->setStatusTip(tr("Lässt das System die aktuelle EDID Information für eine Anzeige verwenden, "
-                                    "ohne deren EEPROM zu beschreiben"));
-    aboutaction->setStatusTip(tr("Über Velquin Writer"));
-    quitaction->setStatusTip(tr("Beendet die Anwendung"));
-    edidlabel->setStatusTip(tr("Checksumstatus der EDID"));
-    extensionlabel->setStatusTip(tr("Checksumstatus der Erweiterung"));
-    advancedaction->setStatusTip(tr("Erlaubt Änderungen der EDID Rohdaten"));
-    decodingaction->setStatusTip(decodingtip());
-    refreshaction->setStatusTip(tr("Bereinigt und aktualisiert die Monitorliste"));
-
-    targetdialog.retranslate();
-    aboutclose->setText(tr("S&chließen"));
-    aboutdialog.setWindowTitle(tr("Info"));
-
-    removeextension->setText(tr("Erweiterungsblock löschen"));
-    removeextension->setStatusTip(tr("Entfernt den Erweiterungsblock"));
-    extenderfit->setText(tr("Extender-Anpassung der EDID Information"));
-    extenderfit->setStatusTip(tr("Passt die EDID Information an die unterstützten Modi des Extenders an"));
-    adjustbutton->setText(tr("EDID anpassen"));
-
-    aboutlabel->setText(abouttext());
-
+    translated = true;
+    settexts();
     redecode();
 }

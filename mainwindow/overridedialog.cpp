@@ -1,13 +1,16 @@
 #include "overridedialog.h"
 
+#include "exception.h"
 #include "imageresources.h"
 #include "overridehelper.h"
+#include "overridesteps.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +60,10 @@ overridedialog::overridedialog(QWidget *parent, const QString &source, const QBy
     apply = new QPushButton(tr("&Anwenden"));
     reset = new QPushButton(tr("&Zurücksetzen"));
     closer = new QPushButton(tr("S&chließen"));
+    // Enter closes the dialog; changing the system takes a deliberate click.
+    apply->setAutoDefault(false);
+    reset->setAutoDefault(false);
+    closer->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(apply);
@@ -75,13 +82,19 @@ overridedialog::overridedialog(QWidget *parent, const QString &source, const QBy
     connect(apply, &QPushButton::clicked, this, &overridedialog::applychosen);
     connect(reset, &QPushButton::clicked, this, &overridedialog::resetchosen);
     connect(closer, &QPushButton::clicked, this, &QDialog::accept);
+    // Of several displays the user picks one; none is chosen for him.
+    if (targets->count() > 1)
+        targets->setCurrentIndex(-1);
     targetchanged(targets->currentIndex());
 }
 
 void overridedialog::targetchanged(int index)
 {
     const QString name = index >= 0 && index < connectors.size() ? connectors.at(index) : QString();
-    connector->setText(name.isEmpty() ? tr("Anschluss: unbekannt") : tr("Anschluss: %1").arg(name));
+    if (index < 0)
+        connector->setText(tr("Bitte eine Anzeige wählen."));
+    else
+        connector->setText(name.isEmpty() ? tr("Anschluss: unbekannt") : tr("Anschluss: %1").arg(name));
     // Without a connector the helper has nothing to work on.
     apply->setEnabled(!name.isEmpty() && !edid.isEmpty());
     reset->setEnabled(!name.isEmpty());
@@ -89,8 +102,22 @@ void overridedialog::targetchanged(int index)
 
 void overridedialog::applychosen()
 {
+    const QString name = connectors.value(targets->currentIndex());
+    if (permanent->isChecked()) {
+        // Before anything is written, the user learns what it is and says yes.
+        const exception question(
+            tr("„Dauerhaft“ ändert das System. Fortfahren?"),
+            tr("Geschrieben werden die Firmware-Datei %1, die Datei mit dem Boot-Argument %2 und der "
+               "initramfs-Hook %3; danach laufen update-grub und update-initramfs.")
+                .arg(QStringLiteral("/usr/lib/firmware/edid/velquin-%1.bin").arg(name),
+                     QStringLiteral("/etc/default/grub.d/velquin-edid.cfg"),
+                     QStringLiteral("/etc/initramfs-tools/hooks/velquin-edid")),
+            3, this);
+        if (question.answer() != QMessageBox::Yes)
+            return;
+    }
     const QString mode = permanent->isChecked() ? QStringLiteral("permanent") : QStringLiteral("immediate");
-    runhelper({mode, connectors.value(targets->currentIndex())}, edid);
+    runhelper({mode, name}, edid);
 }
 
 void overridedialog::resetchosen()
@@ -113,12 +140,15 @@ void overridedialog::runhelper(const QStringList &arguments, const QByteArray &i
         const qsizetype end = pending.lastIndexOf(QLatin1Char('\n'));
         if (end < 0)
             return;
-        output->appendPlainText(pending.left(end));
+        // The helper's steps in the program's language, line by line.
+        const QStringList lines = pending.left(end).split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            output->appendPlainText(overridesteps::word(line));
         pending.remove(0, end + 1);
         output->verticalScrollBar()->setValue(output->verticalScrollBar()->maximum());
     });
     if (!pending.isEmpty())
-        output->appendPlainText(pending);
+        output->appendPlainText(overridesteps::word(pending));
     if (status == 0)
         output->appendPlainText(tr("Fertig."));
     else if (status == 3) // permanent without GRUB: nothing written for the boot

@@ -5,7 +5,9 @@
 #include "edidmodel.h"
 #include "rawmodel.h"
 #include "sourceentry.h"
+#include "treeplace.h"
 
+#include <QAction>
 #include <QComboBox>
 
 QString velquin::sourcetext(int index) const
@@ -17,6 +19,8 @@ QString velquin::sourcetext(int index) const
         return tr("Datei : %1").arg(entry->name);
     if (entry->systemof > 0)
         return tr("Anzeige %1 (System) : %2").arg(QString::number(entry->systemof), entry->name);
+    if (entry->readerror != 0)
+        return tr("Anzeige %1 : nicht lesbar").arg(index + 1);
     return tr("Anzeige %1 : ").arg(index + 1) + entry->name;
 }
 
@@ -25,12 +29,14 @@ void velquin::redecode()
     if (decoders.isEmpty())
         return;
 
-    // The new report has the rows of the old one (same bytes), so the user's
-    // place in the tree fits it again: an F12 or Ctrl+S right after acts on
-    // the entry and field the user was reading.
+    // The user's place in the tree is found again in the new report, which
+    // has the same fields (same bytes), if not always the same rows (another
+    // decoding): an F12 or Ctrl+S right after acts on the entry and field the
+    // user was reading.
     const int current = sourcebox->currentIndex();
     const bool shown = current >= 0 && current == shownentry;
-    const detailtree::place where = treeview->currentplace();
+    const treeplace where = treeplace::of(*treeview);
+    const QPoint lit = litrange;
 
     qDeleteAll(decoders);
     decoders.clear();
@@ -40,19 +46,23 @@ void velquin::redecode()
     // Renamed in place: the current entry stays current.
     for (int i = 0; i < sourcebox->count(); ++i)
         sourcebox->setItemText(i, sourcetext(i));
+    notesfollow();
 
     if (!shown)
         return;
+    if (sources.at(current)->readerror != 0) {
+        combochanged(current); // nothing to keep a place in
+        return;
+    }
     const edid *decoder = decoders.at(current);
     tablemodel->setdata(decoder->hextexts(), Qt::EditRole);
     treemodel->setlines(decoder->reportlines(), Qt::EditRole);
     treeview->fitcolumn(0);
     treeview->fitcolumn(1);
-    const QModelIndex chosen = treeview->restoreplace(where);
-    // The lit bytes are those of the selected field, as before.
-    if (chosen.isValid())
-        custindex(chosen);
-    else
-        emit transmitdata(0, 0);
+    // Branches the report did not have before open as "Liste erweitern" says.
+    where.restore(*treeview, expandaction->isChecked());
+    // The bytes are the same, so the lit ones stay lit: those of the field
+    // the user chose, by its value or by its name, or none after Escape.
+    emit transmitdata(lit.x(), lit.y());
     checksumstate(current);
 }

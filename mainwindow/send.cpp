@@ -117,7 +117,9 @@ void velquin::displayread(int target, const QByteArray &bytes)
     delete std::exchange(decoders[index], decoder);
     decoder->displayname(entry->name);
     entry->modified = false;
+    entry->readerror = 0; // a display that could not be read has answered now
     sourcebox->setItemText(index, tr("Anzeige %1 : ").arg(target + 1) + entry->name);
+    notesfollow();
     if (index == shownentry)
         combochanged(index);
 }

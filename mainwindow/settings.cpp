@@ -1,5 +1,7 @@
 #include "velquin.h"
 
+#include "windowplace.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -76,12 +78,14 @@ void velquin::readsettings()
 // The stored position holds only where the window, cut to a screen's
 // available area, then lies mostly (more than half of it) on that area: a
 // screen unplugged since would leave it out of sight. Else, and for (0, 0) or
-// none, the window is centred on the primary screen. The size is capped at the
+// none, the window is centred by the size it will show at, on the screen the
+// cursor is on and inside its available area. The size is capped at the
 // available area of the screen it lands on; without a stored one the window
-// keeps its minimum.
+// has the least size its contents need.
 void velquin::placewindow(const QPoint &position, const QSize &stored)
 {
-    resize(stored);
+    const QSize minimum = minimumSizeHint();
+    resize(stored.isValid() ? stored.expandedTo(minimum) : minimum);
     const QScreen *target = nullptr;
     if (!position.isNull()) {
         double best = 0.5;
@@ -98,22 +102,16 @@ void velquin::placewindow(const QPoint &position, const QSize &stored)
             }
         }
     }
-    const bool centred = target == nullptr;
-    if (centred)
-        target = QGuiApplication::primaryScreen();
     if (!target) {
-        move(position);
+        const QRect area = windowplace::availablearea();
+        if (area.isEmpty())
+            move(position);
+        else
+            setGeometry(windowplace::centred(size(), area, minimum));
         return;
     }
-    const QRect area = target->availableGeometry();
-    resize(size().boundedTo(area.size()));
-    if (!centred) {
-        move(position);
-        return;
-    }
-    const QRect window = geometry();
-    move((area.left() + area.right()) / 2 - (window.right() - window.left()) / 2,
-         (area.top() + area.bottom()) / 2 - (window.bottom() - window.top()) / 2);
+    resize(size().boundedTo(target->availableGeometry().size()));
+    move(position);
 }
 
 void velquin::writesettings()

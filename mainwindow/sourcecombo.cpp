@@ -15,7 +15,8 @@ sourcecombo::sourcecombo(QWidget *parent)
             [this](const QModelIndex &, int first, int last) { followtexts(first, last); });
     connect(model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topleft, const QModelIndex &bottomright, const QList<int> &roles) {
-                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole)
+                    || roles.contains(noterole))
                     followtexts(topleft.row(), bottomright.row());
             });
     connect(model(), &QAbstractItemModel::modelReset, this, &sourcecombo::followcurrent);
@@ -44,10 +45,21 @@ void sourcecombo::paintEvent(QPaintEvent *)
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
+void sourcecombo::setitemnote(int row, const QString &note)
+{
+    setItemData(row, note.isEmpty() ? QVariant() : QVariant(note), noterole);
+}
+
+QString sourcecombo::itemnote(int row) const
+{
+    return itemData(row, noterole).toString();
+}
+
 void sourcecombo::followtexts(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
-        const QString text = itemText(row);
+        const QString note = itemnote(row);
+        const QString text = note.isEmpty() ? itemText(row) : itemText(row) + QLatin1Char('\n') + note;
         // Setting the tooltip changes the item again; only a new text goes on.
         if (itemData(row, Qt::ToolTipRole).toString() != text)
             setItemData(row, text, Qt::ToolTipRole);
@@ -57,5 +69,6 @@ void sourcecombo::followtexts(int first, int last)
 
 void sourcecombo::followcurrent()
 {
-    setToolTip(currentText());
+    const int row = currentIndex();
+    setToolTip(row < 0 ? QString() : itemData(row, Qt::ToolTipRole).toString());
 }

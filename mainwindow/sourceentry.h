@@ -29,6 +29,10 @@ struct sourceentry
     // from the display's own: that display's number (from 1), else 0. Such
     // an entry is no display and never a send target.
     int systemof = 0;
+    // A display that did not answer: the library's code for the failed read,
+    // else 0. Its entry holds no EDID (all zeros) and shows no tree, but it is
+    // still a display and a send target.
+    unsigned readerror = 0;
 };
 
 #endif

@@ -41,7 +41,7 @@ void velquin::clearsources()
 }
 
 void velquin::appendsource(edid *decoder, bool isfile, const QString &name, const QString &itemtext,
-                           const QString &icon)
+                           const QString &icon, unsigned readerror)
 {
     decoders.append(decoder);
     auto *entry = new sourceentry;
@@ -49,6 +49,7 @@ void velquin::appendsource(edid *decoder, bool isfile, const QString &name, cons
     entry->length = decoder->length();
     entry->name = name;
     entry->isfile = isfile;
+    entry->readerror = readerror;
     sources.append(entry);
     // Adding the first item makes it current, which shows it at once.
     sourcebox->addItem(QIcon(imagefile(icon)), itemtext);
@@ -80,26 +81,31 @@ void velquin::refresh()
             QByteArray buffer;
             int firstmissing = -1;
             result = readdisplay(handles[monitorcount], buffer, firstmissing);
-            // The code alone does not say which of several displays failed.
-            if (result != LUMBRA_OK)
-                throw exception(result, tr("Anzeige %1").arg(monitorcount + 1), this);
-
-            const auto *bytes = reinterpret_cast<const unsigned char *>(buffer.constData());
-            auto *decoder = new edid(bytes, int(buffer.size()));
-            QString name;
-            decoder->displayname(name);
-            appendsource(decoder, false, name, tr("Anzeige %1 : ").arg(monitorcount + 1) + name,
-                         QStringLiteral("monitor.png"));
-            sourceentry *entry = sources.last();
-            entry->firstmissing = firstmissing;
-            std::copy(buffer.cbegin(), buffer.cend(), entry->displaybytes);
-            entry->displaylength = int(buffer.size());
-            if (firstmissing >= 0)
-                unreadblocks.append(tr("Anzeige %1: Block %2 und folgende nicht lesbar, mit Nullen aufgefüllt.")
-                                        .arg(QString::number(monitorcount + 1), QString::number(firstmissing)));
-            QByteArray copy;
-            if (systemcopy(handles[monitorcount], buffer, copy))
-                systemcopies.append({monitorcount + 1, copy});
+            if (result != LUMBRA_OK) {
+                // The box names the display, as the code alone does not say
+                // which of several failed. The display keeps its place in the
+                // list (it may be the one to repair by sending it an EDID),
+                // and the displays behind it are read all the same.
+                const exception box(result, tr("Anzeige %1").arg(monitorcount + 1), this);
+                appendunreadable(monitorcount + 1, result);
+            } else {
+                const auto *bytes = reinterpret_cast<const unsigned char *>(buffer.constData());
+                auto *decoder = new edid(bytes, int(buffer.size()));
+                QString name;
+                decoder->displayname(name);
+                appendsource(decoder, false, name, tr("Anzeige %1 : ").arg(monitorcount + 1) + name,
+                             QStringLiteral("monitor.png"));
+                sourceentry *entry = sources.last();
+                entry->firstmissing = firstmissing;
+                std::copy(buffer.cbegin(), buffer.cend(), entry->displaybytes);
+                entry->displaylength = int(buffer.size());
+                if (firstmissing >= 0)
+                    unreadblocks.append(tr("Anzeige %1: Block %2 und folgende nicht lesbar, mit Nullen aufgefüllt.")
+                                            .arg(QString::number(monitorcount + 1), QString::number(firstmissing)));
+                QByteArray copy;
+                if (systemcopy(handles[monitorcount], buffer, copy))
+                    systemcopies.append({monitorcount + 1, copy});
+            }
 
             ++monitorcount;
             if (monitorcount == maxdisplays)
@@ -114,11 +120,17 @@ void velquin::refresh()
     }
     for (const auto &[number, copy] : std::as_const(systemcopies))
         appendsystementry(number, copy);
+    notesfollow();
 
     if (sourcebox->count() == 0) {
         setsourceactions(false);
     } else {
         setsourceactions(true);
+        entryactions(sourcebox->currentIndex());
+        // A display that could not be read, when it is the one shown, says so
+        // rather than that all went well.
+        if (shownote(sourcebox->currentIndex()))
+            return;
         QStringList notices = unreadblocks;
         if (!systemnotice().isEmpty())
             notices << systemnotice();
@@ -151,13 +163,17 @@ void velquin::combochanged(int index)
 {
     if (index < 0 || index >= decoders.size())
         return;
+    // A display that could not be read has no bytes to show.
+    const bool readable = sources.at(index)->readerror == 0;
     const edid *decoder = decoders.at(index);
-    tablemodel->setdata(decoder->hextexts(), Qt::EditRole);
-    treemodel->setlines(decoder->reportlines(), Qt::EditRole);
+    tablemodel->setdata(readable ? decoder->hextexts() : QStringList(), Qt::EditRole);
+    treemodel->setlines(readable ? decoder->reportlines() : QStringList(), Qt::EditRole);
     // A highlighted range belonged to a field of the entry shown before.
     emit transmitdata(0, 0);
     showtree();
     checksumstate(index);
+    entryactions(index);
+    shownote(index);
     shownentry = index;
 }
 
@@ -188,6 +204,11 @@ void velquin::showtree()
 
 void velquin::checksumstate(int index)
 {
+    if (sources.at(index)->readerror != 0) {
+        showstate(edidlabel, QColor(0, 0, 0), tr("nicht vorhanden"));
+        showstate(extensionlabel, QColor(0, 0, 0), tr("nicht vorhanden"));
+        return;
+    }
     // Blocks 0 and 1 have a label each; the bytes are the decoder's own.
     const edid *decoder = decoders.at(index);
     const unsigned char *bytes = decoder->bytes();
@@ -209,7 +230,9 @@ void velquin::checksumstate(int index)
 
 void velquin::custindex(const QModelIndex &index)
 {
-    if (index.column() != 1 || index.siblingAtColumn(1).data().isNull()) {
+    // A field's name stands for its bytes as much as its value does; a row
+    // without a value (a title) has none.
+    if (!index.isValid() || index.siblingAtColumn(1).data().isNull()) {
         emit transmitdata(0, 0);
         return;
     }

@@ -17,9 +17,8 @@
 
 void velquin::buildoverrideaction()
 {
-    overrideaction = new QAction(QIcon(imagefile(QStringLiteral("edid.png"))), tr("Als System-EDID verwenden…"), this);
-    overrideaction->setStatusTip(tr("Lässt das System die aktuelle EDID Information für eine Anzeige verwenden, "
-                                    "ohne deren EEPROM zu beschreiben"));
+    // Its texts come from settexts().
+    overrideaction = new QAction(QIcon(imagefile(QStringLiteral("edid.png"))), QString(), this);
     connect(overrideaction, &QAction::triggered, this, &velquin::useassystem);
 
     // In "Datei" after the entries that take an EDID somewhere, before "Beenden".

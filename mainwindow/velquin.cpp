@@ -48,6 +48,7 @@ velquin::velquin(splash *splashscreen, const QStringList &arguments)
     connect(&targetdialog, &senddialog::statusmessage, statusbar, &QStatusBar::showMessage);
     connect(&targetdialog, &senddialog::displayread, this, &velquin::displayread);
     buildaboutdialog();
+    settexts();
     buildlanguagemenu();
     readsettings();
 }
@@ -63,9 +64,9 @@ velquin::~velquin()
 
 void velquin::buildcentralarea()
 {
-    monitorgroup = new QGroupBox(tr("Monitore"));
-    rawgroup = new QGroupBox(tr("Rohdaten"));
-    optionsgroup = new QGroupBox(tr("Erweiterte Optionen"));
+    monitorgroup = new QGroupBox;
+    rawgroup = new QGroupBox;
+    optionsgroup = new QGroupBox;
     advancedpanel = new QWidget;
     auto *central = new QWidget;
 
@@ -100,6 +101,7 @@ void velquin::buildcentralarea()
     connect(treeview->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { custindex(current); });
 
+    connect(this, &velquin::transmitdata, this, [this](int offset, int length) { litrange = QPoint(offset, length); });
     connect(this, &velquin::transmitdata, tablemodel, &rawmodel::lockedData);
     connect(this, &velquin::transmitdata, table, &rawtable::showbytes);
 
@@ -115,11 +117,9 @@ void velquin::buildcentralarea()
     rawlayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     rawgroup->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
-    removeextension = new QCheckBox(tr("Erweiterungsblock löschen"));
-    removeextension->setStatusTip(tr("Entfernt den Erweiterungsblock"));
-    extenderfit = new QCheckBox(tr("Extender-Anpassung der EDID Information"));
-    extenderfit->setStatusTip(tr("Passt die EDID Information an die unterstützten Modi des Extenders an"));
-    adjustbutton = new QPushButton(tr("EDID anpassen"));
+    removeextension = new QCheckBox;
+    extenderfit = new QCheckBox;
+    adjustbutton = new QPushButton;
     adjustbutton->setFixedWidth(100);
     adjustbutton->setEnabled(false);
     connect(removeextension, &QCheckBox::clicked, this, &velquin::enablecustom);
@@ -160,63 +160,52 @@ void velquin::buildcentralarea()
 
 void velquin::buildactions()
 {
-    const auto make = [this](const QString &text, const QString &icon, const QKeySequence &shortcut,
-                             const QString &tip) {
-        auto *action = icon.isEmpty() ? new QAction(text, this) : new QAction(QIcon(imagefile(icon)), text, this);
+    // The texts come from settexts(), once for every language.
+    const auto make = [this](const QString &icon, const QKeySequence &shortcut) {
+        auto *action = icon.isEmpty() ? new QAction(this) : new QAction(QIcon(imagefile(icon)), QString(), this);
         action->setShortcut(shortcut);
-        action->setStatusTip(tip);
         return action;
     };
 
-    openaction = make(tr("Öffnen"), QStringLiteral("open.png"), QKeySequence(QStringLiteral("Ctrl+O")),
-                      tr("Läd den Inhalt einer EDID .bin Datei in das Listenfeld"));
+    openaction = make(QStringLiteral("open.png"), QKeySequence(QStringLiteral("Ctrl+O")));
     connect(openaction, &QAction::triggered, this, &velquin::open);
 
-    backupaction = make(tr("Sicherungen…"), QString(), QKeySequence(),
-                        tr("Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde"));
+    backupaction = make(QString(), QKeySequence());
     connect(backupaction, &QAction::triggered, this, &velquin::openbackup);
 
-    expandaction = make(tr("Liste erweitern"), QStringLiteral("expand.png"), QKeySequence(QStringLiteral("F4")),
-                        tr("Maximiert bzw. minimiert die gesamte Baumstruktur"));
+    expandaction = make(QStringLiteral("expand.png"), QKeySequence(QStringLiteral("F4")));
     expandaction->setCheckable(true);
     connect(expandaction, &QAction::triggered, this, &velquin::expand);
 
-    saveaction = make(tr("Speichern"), QStringLiteral("save.png"), QKeySequence(QStringLiteral("Ctrl+S")),
-                      tr("Speichert die aktuelle EDID Information als .txt, oder als .bin Datei ab"));
+    saveaction = make(QStringLiteral("save.png"), QKeySequence(QStringLiteral("Ctrl+S")));
     connect(saveaction, &QAction::triggered, this, &velquin::save);
 
-    pasteaction = make(tr("EDID einfügen"), QString(), QKeySequence(QStringLiteral("Ctrl+V")),
-                       tr("Fügt jede EDID aus dem Text der Zwischenablage als neuen Eintrag in das Listenfeld ein"));
+    pasteaction = make(QString(), QKeySequence(QStringLiteral("Ctrl+V")));
     connect(pasteaction, &QAction::triggered, this, &velquin::paste);
 
-    copyaction = make(tr("EDID kopieren"), QString(), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
-                      tr("Kopiert die aktuelle EDID Information als Hex-Text in die Zwischenablage"));
+    copyaction = make(QString(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     connect(copyaction, &QAction::triggered, this, &velquin::copy);
 
-    sendaction = make(tr("EDID senden"), QStringLiteral("monitor.png"), QKeySequence(QStringLiteral("F12")),
-                      tr("Sendet die aktuelle EDID Information an einen, oder an mehrere angeschlossene Monitore"));
+    sendaction = make(QStringLiteral("monitor.png"), QKeySequence(QStringLiteral("F12")));
     connect(sendaction, &QAction::triggered, this, &velquin::write);
 
-    refreshaction = make(tr("Aktualisieren"), QStringLiteral("reload.png"), QKeySequence(QStringLiteral("F5")),
-                         tr("Bereinigt und aktualisiert die Monitorliste"));
-    connect(refreshaction, &QAction::triggered, this, &velquin::refresh);
+    refreshaction = make(QStringLiteral("reload.png"), QKeySequence(QStringLiteral("F5")));
+    connect(refreshaction, &QAction::triggered, this, &velquin::refreshasked);
 
-    advancedaction = make(tr("Erweiterte Einstellungen"), QString(), QKeySequence(QStringLiteral("F8")),
-                          tr("Erlaubt Änderungen der EDID Rohdaten"));
+    advancedaction = make(QString(), QKeySequence(QStringLiteral("F8")));
     advancedaction->setCheckable(true);
     connect(advancedaction, &QAction::toggled, advancedpanel, &QWidget::setVisible);
 
-    aboutaction = make(tr("Über"), QStringLiteral("icon.png"), QKeySequence(QStringLiteral("F1")),
-                       tr("Über Velquin Writer"));
+    aboutaction = make(QStringLiteral("icon.png"), QKeySequence(QStringLiteral("F1")));
     connect(aboutaction, &QAction::triggered, this, &velquin::about);
 
-    quitaction = make(tr("Beenden"), QString(), QKeySequence(QStringLiteral("Ctrl+Q")), tr("Beendet die Anwendung"));
+    quitaction = make(QString(), QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(quitaction, &QAction::triggered, this, &QWidget::close);
 }
 
 void velquin::buildmenus()
 {
-    filemenu = menuBar()->addMenu(tr("&Datei"));
+    filemenu = menuBar()->addMenu(QString());
     filemenu->addAction(openaction);
     filemenu->addAction(backupaction);
     filemenu->addAction(saveaction);
@@ -225,7 +214,7 @@ void velquin::buildmenus()
     filemenu->addSeparator();
     filemenu->addAction(quitaction);
 
-    optionsmenu = menuBar()->addMenu(tr("&Optionen"));
+    optionsmenu = menuBar()->addMenu(QString());
     optionsmenu->addAction(expandaction);
     optionsmenu->addAction(refreshaction);
     optionsmenu->addAction(sendaction);
@@ -233,9 +222,9 @@ void velquin::buildmenus()
     optionsmenu->addAction(advancedaction);
     builddecodingaction();
     optionsmenu->addSeparator();
-    languagemenu = optionsmenu->addMenu(tr("Sprache"));
+    languagemenu = optionsmenu->addMenu(QString());
 
-    helpmenu = menuBar()->addMenu(tr("&?"));
+    helpmenu = menuBar()->addMenu(QString());
     helpmenu->addAction(aboutaction);
 }
 
@@ -270,12 +259,10 @@ void velquin::buildstatusbar()
     setStatusBar(statusbar);
 
     edidlabel = new QLabel(QStringLiteral(" EDID "));
-    edidlabel->setStatusTip(tr("Checksumstatus der EDID"));
     edidlabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusbar->addPermanentWidget(edidlabel, 0);
 
     extensionlabel = new QLabel(QStringLiteral("E-EDID"));
-    extensionlabel->setStatusTip(tr("Checksumstatus der Erweiterung"));
     extensionlabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusbar->addPermanentWidget(extensionlabel, 0);
 }
@@ -291,7 +278,7 @@ void velquin::buildaboutdialog()
     logorow->setContentsMargins(0, 0, 0, 0);
     logorow->addWidget(logo);
 
-    auto *text = new QLabel(abouttext());
+    auto *text = new QLabel;
     aboutlabel = text;
     text->setTextFormat(Qt::RichText);
     text->setOpenExternalLinks(true);
@@ -300,7 +287,7 @@ void velquin::buildaboutdialog()
     textrow->addSpacing(20);
     textrow->addWidget(text);
 
-    aboutclose = new QPushButton(tr("S&chließen"));
+    aboutclose = new QPushButton;
     connect(aboutclose, &QPushButton::clicked, &aboutdialog, &QDialog::close);
     auto *buttonrow = new QHBoxLayout;
     buttonrow->addStretch();
@@ -318,7 +305,6 @@ void velquin::buildaboutdialog()
     layout->addLayout(logorow);
     layout->addLayout(body);
 
-    aboutdialog.setWindowTitle(tr("Info"));
     aboutdialog.setFixedSize(250, 360);
     aboutdialog.setWindowFlags(aboutdialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
@@ -374,18 +360,9 @@ void velquin::keyPressEvent(QKeyEvent *event)
 
 void velquin::closeEvent(QCloseEvent *event)
 {
-    const bool unsaved = std::any_of(sources.cbegin(), sources.cend(),
-                                     [](const sourceentry *entry) { return entry->modified; });
-    if (unsaved) {
-        try {
-            throw exception(tr("Änderungen verwerfen?"),
-                            tr("Einige EDID Daten wurden noch nicht gespeichert und gehen verloren."), 3, this);
-        } catch (exception &question) {
-            if (question.answer() != QMessageBox::Yes) {
-                event->ignore();
-                return;
-            }
-        }
+    if (!discardunsaved()) {
+        event->ignore();
+        return;
     }
     writesettings();
     event->accept();

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +69,8 @@ private slots:
     void copy();
     void expand();
     void refresh();
+    // F5: a refresh that asks before it drops unsaved changes (unsaved.cpp).
+    void refreshasked();
     void write();
     // Puts what the send dialog's target display answered after a send into
     // that display's entry (send.cpp).
@@ -108,6 +111,9 @@ private:
     void buildlanguagemenu();
     void loadlanguage(const QString &code);
     void retranslate();
+    // Sets every text of the window in the language of the moment
+    // (windowtexts.cpp); the constructor and retranslate() call it.
+    void settexts();
     // Builds every decoder again from its entry's bytes (the report lines are
     // made in the language and mode of that moment) and shows the current
     // entry again where the user left it (redecode.cpp).
@@ -123,10 +129,21 @@ private:
     void placewindow(const QPoint &position, const QSize &stored);
     void writesettings();
 
+    // Asks whether unsaved changes may go, when there are any; true: they may.
+    bool discardunsaved();
     void clearsources();
     // Takes ownership of the decoder.
     void appendsource(edid *decoder, bool isfile, const QString &name, const QString &itemtext,
-                      const QString &icon);
+                      const QString &icon, unsigned readerror = 0);
+    // Entries that need a word of their own (sourcenotes.cpp): a display that
+    // could not be read, and the system's EDID of a display. The note is the
+    // entry's tooltip and the status bar's message while it is current.
+    void appendunreadable(int number, unsigned code);
+    QString entrynote(int index) const;
+    void notesfollow();
+    bool shownote(int index);
+    // What acts on the current entry's bytes needs an entry that has some.
+    void entryactions(int index);
     void endreading();
     // Whether an entry of `length` bytes may go to the send dialog: a longer
     // EDID than the EEPROM takes is offered as the system's EDID instead, one
@@ -202,10 +219,13 @@ private:
     QLabel *aboutlabel = nullptr;
     QString currentlanguage;
     QString languagedir;
+    bool translated = false; // a language has been loaded since construction
     QDir lastdir;
     int monitorcount = 0;
     int pastecount = 0; // entries pasted this session: "Zwischenablage N" counts on
     int shownentry = -1; // the entry the tree and the raw table show, -1 for none
+    QString notemessage; // the entry note the status bar shows, if it still does
+    QPoint litrange;     // the bytes lit last: offset and length
     lumbra_handle handles[maxdisplays] = {};
 };
 

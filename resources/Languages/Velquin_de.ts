@@ -3262,6 +3262,18 @@
         <source>Fehlgeschlagen (Rückgabewert %1).</source>
         <translation>Fehlgeschlagen (Rückgabewert %1).</translation>
     </message>
+    <message>
+        <source>Bitte eine Anzeige wählen.</source>
+        <translation>Bitte eine Anzeige wählen.</translation>
+    </message>
+    <message>
+        <source>„Dauerhaft“ ändert das System. Fortfahren?</source>
+        <translation>„Dauerhaft“ ändert das System. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Geschrieben werden die Firmware-Datei %1, die Datei mit dem Boot-Argument %2 und der initramfs-Hook %3; danach laufen update-grub und update-initramfs.</source>
+        <translation>Geschrieben werden die Firmware-Datei %1, die Datei mit dem Boot-Argument %2 und der initramfs-Hook %3; danach laufen update-grub und update-initramfs.</translation>
+    </message>
 </context>
 <context>
     <name>senddialog</name>
@@ -3882,6 +3894,77 @@
     <message>
         <source>Sicherung : %1</source>
         <translation>Sicherung : %1</translation>
+    </message>
+    <message>
+        <source>Anzeige %1 : nicht lesbar</source>
+        <translation>Anzeige %1 : nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Anzeige %1 konnte nicht gelesen werden: %2.</source>
+        <translation>Anzeige %1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Die EDID, die der Kernel für Anzeige %1 verwendet; sie unterscheidet sich von der EEPROM-EDID.</source>
+        <translation>Die EDID, die der Kernel für Anzeige %1 verwendet; sie unterscheidet sich von der EEPROM-EDID.</translation>
+    </message>
+</context>
+<context>
+    <name>overridesteps</name>
+    <message>
+        <source>Anschluss %1</source>
+        <translation>Anschluss %1</translation>
+    </message>
+    <message>
+        <source>EDID mit %1 Bytes: Kopf und Prüfsummen gültig</source>
+        <translation>EDID mit %1 Bytes: Kopf und Prüfsummen gültig</translation>
+    </message>
+    <message>
+        <source>Die EDID (%1 Bytes) wird in %2 geschrieben</source>
+        <translation>Die EDID (%1 Bytes) wird in %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 wird geschrieben: %2</source>
+        <translation>%1 wird geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>%1 wird in %2 geschrieben</source>
+        <translation>%1 wird in %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 wird geschrieben</source>
+        <translation>%1 wird geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 wird ausgeführt</source>
+        <translation>%1 wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>%1 entfernt</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>Keine Firmware-Datei für %1</source>
+        <translation>Keine Firmware-Datei für %1</translation>
+    </message>
+    <message>
+        <source>initramfs-tools ist nicht installiert: keine initramfs zu erneuern</source>
+        <translation>initramfs-tools ist nicht installiert: keine initramfs zu erneuern</translation>
+    </message>
+    <message>
+        <source>GRUB ist nicht installiert: damit die EDID auch nach einem Neustart gilt, dies von Hand in die Kernel-Befehlszeile aufnehmen:</source>
+        <translation>GRUB ist nicht installiert: damit die EDID auch nach einem Neustart gilt, dies von Hand in die Kernel-Befehlszeile aufnehmen:</translation>
+    </message>
+    <message>
+        <source>Erledigt: %1 verwendet die EDID bis zum nächsten Neustart; „Zurücksetzen“ hebt das sofort auf.</source>
+        <translation>Erledigt: %1 verwendet die EDID bis zum nächsten Neustart; „Zurücksetzen“ hebt das sofort auf.</translation>
+    </message>
+    <message>
+        <source>Erledigt: %1 verwendet die EDID aus %2, auch nach einem Neustart; „Zurücksetzen“ hebt das auf.</source>
+        <translation>Erledigt: %1 verwendet die EDID aus %2, auch nach einem Neustart; „Zurücksetzen“ hebt das auf.</translation>
+    </message>
+    <message>
+        <source>Erledigt: %1 verwendet wieder die EDID der Anzeige.</source>
+        <translation>Erledigt: %1 verwendet wieder die EDID der Anzeige.</translation>
     </message>
 </context>
 </TS>

@@ -3262,6 +3262,18 @@
         <source>Fehlgeschlagen (Rückgabewert %1).</source>
         <translation>Failed (exit status %1).</translation>
     </message>
+    <message>
+        <source>Bitte eine Anzeige wählen.</source>
+        <translation>Please choose a display.</translation>
+    </message>
+    <message>
+        <source>„Dauerhaft“ ändert das System. Fortfahren?</source>
+        <translation>“Permanently” changes the system. Continue?</translation>
+    </message>
+    <message>
+        <source>Geschrieben werden die Firmware-Datei %1, die Datei mit dem Boot-Argument %2 und der initramfs-Hook %3; danach laufen update-grub und update-initramfs.</source>
+        <translation>This writes the firmware file %1, the boot argument file %2 and the initramfs hook %3, then runs update-grub and update-initramfs.</translation>
+    </message>
 </context>
 <context>
     <name>senddialog</name>
@@ -3882,6 +3894,77 @@
     <message>
         <source>Sicherung : %1</source>
         <translation>Backup : %1</translation>
+    </message>
+    <message>
+        <source>Anzeige %1 : nicht lesbar</source>
+        <translation>Display %1 : not readable</translation>
+    </message>
+    <message>
+        <source>Anzeige %1 konnte nicht gelesen werden: %2.</source>
+        <translation>Display %1 could not be read: %2.</translation>
+    </message>
+    <message>
+        <source>Die EDID, die der Kernel für Anzeige %1 verwendet; sie unterscheidet sich von der EEPROM-EDID.</source>
+        <translation>The EDID the kernel uses for display %1; it differs from the EDID in the display&apos;s EEPROM.</translation>
+    </message>
+</context>
+<context>
+    <name>overridesteps</name>
+    <message>
+        <source>Anschluss %1</source>
+        <translation>Connector %1</translation>
+    </message>
+    <message>
+        <source>EDID mit %1 Bytes: Kopf und Prüfsummen gültig</source>
+        <translation>EDID of %1 bytes: header and checksums valid</translation>
+    </message>
+    <message>
+        <source>Die EDID (%1 Bytes) wird in %2 geschrieben</source>
+        <translation>Writing the EDID (%1 bytes) to %2</translation>
+    </message>
+    <message>
+        <source>%1 wird geschrieben: %2</source>
+        <translation>Writing %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 wird in %2 geschrieben</source>
+        <translation>Writing %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 wird geschrieben</source>
+        <translation>Writing %1</translation>
+    </message>
+    <message>
+        <source>%1 wird ausgeführt</source>
+        <translation>Running %1</translation>
+    </message>
+    <message>
+        <source>%1 entfernt</source>
+        <translation>Removed %1</translation>
+    </message>
+    <message>
+        <source>Keine Firmware-Datei für %1</source>
+        <translation>No firmware file for %1</translation>
+    </message>
+    <message>
+        <source>initramfs-tools ist nicht installiert: keine initramfs zu erneuern</source>
+        <translation>initramfs-tools is not installed: no initramfs to update</translation>
+    </message>
+    <message>
+        <source>GRUB ist nicht installiert: damit die EDID auch nach einem Neustart gilt, dies von Hand in die Kernel-Befehlszeile aufnehmen:</source>
+        <translation>GRUB is not installed: for the EDID to be used after a reboot, add this to the kernel&apos;s command line by hand:</translation>
+    </message>
+    <message>
+        <source>Erledigt: %1 verwendet die EDID bis zum nächsten Neustart; „Zurücksetzen“ hebt das sofort auf.</source>
+        <translation>Done: %1 uses the EDID until the next reboot; “Reset” undoes it at once.</translation>
+    </message>
+    <message>
+        <source>Erledigt: %1 verwendet die EDID aus %2, auch nach einem Neustart; „Zurücksetzen“ hebt das auf.</source>
+        <translation>Done: %1 uses the EDID from %2, after a reboot too; “Reset” undoes it.</translation>
+    </message>
+    <message>
+        <source>Erledigt: %1 verwendet wieder die EDID der Anzeige.</source>
+        <translation>Done: %1 uses the display&apos;s own EDID again.</translation>
     </message>
 </context>
 </TS>

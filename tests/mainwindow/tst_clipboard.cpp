@@ -2,6 +2,7 @@
 // clipboard's text into a file-like entry, "EDID kopieren" puts the current
 // entry on it as hex text.
 #include "windowfixture.h"
+#include "windowhelpers.h"
 #include "windowprobe.h"
 
 #include "edidtext.h"
@@ -19,27 +20,12 @@ using namespace fixture;
 
 namespace {
 
-// How long the current status message stays: QStatusBar times it with a child timer.
-int messagetime(const QStatusBar *bar)
-{
-    const auto *timer = bar->findChild<QTimer *>();
-    return timer && timer->isActive() ? timer->interval() : -1;
-}
-
 QByteArray sourcefile(const QString &path)
 {
     const QByteArray bytes = readfile(QStringLiteral(VELQUIN_SOURCE_DIR "/") + path);
     if (bytes.isEmpty())
         qFatal("test fixture %s missing", qPrintable(path));
     return bytes;
-}
-
-// The first 256 bytes, zero-padded, as an entry keeps them.
-QByteArray padded(const QByteArray &bytes)
-{
-    QByteArray entry = bytes.left(256);
-    entry.append(QByteArray(256 - entry.size(), '\0'));
-    return entry;
 }
 
 QByteArray entrybytes(const windowprobe &probe, int index)
@@ -59,14 +45,6 @@ QByteArray tablebytes(const windowprobe &probe)
     return QByteArray::fromHex(hex);
 }
 
-QStringList itemtexts(const QComboBox *box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts.append(box->itemText(i));
-    return texts;
-}
-
 void setclipboard(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -75,18 +53,6 @@ void setclipboard(const QString &text)
 QString hextext(const QByteArray &bytes)
 {
     return QString::fromLatin1(edidtext::hexlines(bytes));
-}
-
-// The targets the send dialog offers; the dialog is closed again at once.
-QStringList sendtargets(windowprobe &probe)
-{
-    QStringList targets;
-    QTimer::singleShot(0, &probe.targetdialog(), [&]() {
-        targets = itemtexts(probe.targetbox());
-        probe.targetclose()->click();
-    });
-    probe.sendaction()->trigger();
-    return targets;
 }
 
 const QString dell = QStringLiteral("samples/displays/01-dell-u3011-del4065.bin");

@@ -1,6 +1,7 @@
 // "EDID anpassen": the button follows the two check boxes; the entry's bytes
 // change, it gets a new decoder, shows it and carries one "*" until saved.
 #include "windowfixture.h"
+#include "windowhelpers.h"
 #include "windowprobe.h"
 
 #include <QCheckBox>
@@ -55,23 +56,6 @@ QStringList linerows(const QStringList &lines)
         const QStringList parts = line.trimmed().split(QLatin1Char('\t'));
         out.append(parts.at(0) + QLatin1Char('|') + parts.value(1));
     }
-    return out;
-}
-
-// How long the current status message stays: QStatusBar times it with a child timer.
-int messagetime(const QStatusBar *bar)
-{
-    const auto *timer = bar->findChild<QTimer *>();
-    return timer && timer->isActive() ? timer->interval() : -1;
-}
-
-QStringList tablebytes(const windowprobe &probe)
-{
-    QStringList out;
-    const QAbstractItemModel *model = probe.rawview()->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        for (int column = 0; column < model->columnCount(); ++column)
-            out.append(model->index(row, column).data().toString());
     return out;
 }
 
@@ -209,7 +193,7 @@ void tst_customize::customize()
     QCOMPARE(decoder->reportlines(), fresh.reportlines());
     QCOMPARE(treerows(probe), linerows(fresh.reportlines()));
     QVERIFY(treerows(probe) != rowsbefore);
-    QCOMPARE(tablebytes(probe), fresh.hextexts());
+    QCOMPARE(tabletexts(probe), fresh.hextexts());
     QCOMPARE(probe.edidlabel()->toolTip(), QStringLiteral("Prüfsumme gültig"));
     QCOMPARE(probe.extensionlabel()->toolTip(),
              remove ? QStringLiteral("nicht vorhanden") : QStringLiteral("Prüfsumme gültig"));
@@ -270,7 +254,7 @@ void tst_customize::removedextensionbytes()
     QCOMPARE(blocksum(after, 0), 0);
     QCOMPARE(after.mid(128, 127), before.mid(128, 127));
     QCOMPARE(probe.extensionlabel()->toolTip(), QStringLiteral("nicht vorhanden"));
-    QCOMPARE(tablebytes(probe).mid(128), QStringList(128, QStringLiteral("00")));
+    QCOMPARE(tabletexts(probe).mid(128), QStringList(128, QStringLiteral("00")));
     QVERIFY(!probe.decoders().at(0)->hasextension());
 }
 

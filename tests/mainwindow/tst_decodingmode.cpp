@@ -2,6 +2,7 @@
 // a switch decodes the entries again at once, as a change of language does.
 #include "languagefolder.h"
 #include "windowfixture.h"
+#include "windowhelpers.h"
 #include "windowprobe.h"
 
 #include "edid.h"
@@ -9,6 +10,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTableView>
+#include <QTreeView>
 
 using namespace fixture;
 
@@ -46,6 +49,33 @@ bool hasline(const edid *decoder, const QString &line)
     return decoder->reportlines().contains(line);
 }
 
+// The first row, depth first, with this name and byte range.
+QModelIndex findfield(const QAbstractItemModel *model, const QString &name, const QString &range,
+                      const QModelIndex &parent = {})
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex entry = model->index(row, 0, parent);
+        if (entry.data().toString().trimmed() == name && entry.siblingAtColumn(2).data().toString() == range)
+            return entry;
+        const QModelIndex below = findfield(model, name, range, entry);
+        if (below.isValid())
+            return below;
+    }
+    return {};
+}
+
+// Every row of the tree, and whether the view shows it open.
+bool allopen(const QTreeView *tree, const QModelIndex &parent = {})
+{
+    const QAbstractItemModel *model = tree->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex entry = model->index(row, 0, parent);
+        if (model->hasChildren(entry) && (!tree->isExpanded(entry) || !allopen(tree, entry)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_decodingmode : public QObject
@@ -58,6 +88,9 @@ private slots:
     void restored_data();
     void restored();
     void switchdecodesagain();
+    void switchkeepsfield_data();
+    void switchkeepsfield();
+    void switchopensnewblocks();
 };
 
 void tst_decodingmode::restored_data()
@@ -119,6 +152,97 @@ void tst_decodingmode::switchdecodesagain()
     QVERIFY(hasline(probe.decoders().first(), videoline));
     QVERIFY(hasline(probe.decoders().first(), QStringLiteral("  Video Capability Data Block")));
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("CTA-861-H Dekodierung eingeschaltet."));
+}
+
+void tst_decodingmode::switchkeepsfield_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<int>("column");
+    // A real EDID whose second audio block the two decodings put in other
+    // places of the tree; the HDMI block's identifier is where it was.
+    QTest::newRow("audio descriptor of the second audio block, by its value")
+        << QStringLiteral("Maximum Channel Count") << QStringLiteral("163,1") << 1;
+    QTest::newRow("audio descriptor of the second audio block, by its name")
+        << QStringLiteral("Audio Format") << QStringLiteral("169,1") << 0;
+    QTest::newRow("HDMI identifier") << QStringLiteral("IEEE Registration Identifier") << QStringLiteral("157,3") << 1;
+}
+
+void tst_decodingmode::switchkeepsfield()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, range);
+    QFETCH(int, column);
+    languagefolder folder(QStringLiteral("C"), {});
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    QVERIFY(window.loadfile(QStringLiteral(VELQUIN_SOURCE_DIR "/tests/fixtures/real/digital-acer-acr02ff-57c7a0.bin")));
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTreeView *tree = probe.treeview();
+    const QModelIndex field = findfield(tree->model(), name, range).siblingAtColumn(column);
+    QVERIFY(field.isValid());
+    for (QModelIndex up = field.parent(); up.isValid(); up = up.parent())
+        tree->expand(up);
+    tree->setCurrentIndex(field);
+    tree->scrollTo(field);
+    const QList<int> lit = litbytes(probe.rawview());
+    QVERIFY(!lit.isEmpty());
+    // A name is current without being selected; a value is both.
+    const QModelIndexList selected = tree->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), column);
+
+    QAction *action = decodingaction(probe);
+    for (const edid::decoding mode : {edid::classic, edid::cta861h}) {
+        action->trigger();
+        QCOMPARE(edid::currentdecoding(), mode);
+        const QModelIndex current = tree->currentIndex();
+        QCOMPARE(current.siblingAtColumn(0).data().toString().trimmed(), name);
+        QCOMPARE(current.siblingAtColumn(2).data().toString(), range);
+        QCOMPARE(current.column(), column);
+        QCOMPARE(tree->selectionModel()->selectedIndexes(), selected.isEmpty() ? QModelIndexList() : QModelIndexList{current});
+        for (QModelIndex up = current.parent(); up.isValid(); up = up.parent())
+            QVERIFY(tree->isExpanded(up));
+        const QRect shown = tree->visualRect(current);
+        QVERIFY(shown.isValid() && tree->viewport()->rect().contains(shown.topLeft()));
+        QCOMPARE(litbytes(probe.rawview()), lit);
+    }
+}
+
+void tst_decodingmode::switchopensnewblocks()
+{
+    // "Liste erweitern" on: the blocks the classic walk never reached (those
+    // behind a tag-7 block) open when the other decoding shows them.
+    languagefolder folder(QStringLiteral("C"), {});
+    QTemporaryDir files;
+    const QString file = files.filePath(QStringLiteral("cta.bin"));
+    writefile(file, ctaedid());
+    edid::setdecoding(edid::classic);
+    velquin window(nullptr, {});
+    windowprobe probe(window);
+    QAction *action = decodingaction(probe);
+    action->setChecked(false);
+    QVERIFY(window.loadfile(file));
+    QVERIFY(!probe.expandaction()->isChecked());
+    probe.expandaction()->trigger(); // on: every branch opens
+    QVERIFY(probe.expandaction()->isChecked());
+    QVERIFY(allopen(probe.treeview()));
+    const int classicrows = probe.decoders().first()->reportlines().size();
+
+    action->trigger();
+    QCOMPARE(edid::currentdecoding(), edid::cta861h);
+    QVERIFY(probe.decoders().first()->reportlines().size() > classicrows);
+    QVERIFY(allopen(probe.treeview()));
+
+    // Off: the branches open before open again, and only those.
+    probe.expandaction()->setChecked(false);
+    action->trigger();
+    QCOMPARE(edid::currentdecoding(), edid::classic);
+    QVERIFY(allopen(probe.treeview())); // every branch of the classic tree was open
+    action->trigger();
+    QVERIFY(!allopen(probe.treeview()));
 }
 
 QTEST_MAIN(tst_decodingmode)

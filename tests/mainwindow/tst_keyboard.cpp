@@ -2,6 +2,7 @@
 // does, the tree follows the keyboard's current entry, the raw table scrolls
 // to the lit bytes, and Ctrl+Q quits.
 #include "windowfixture.h"
+#include "windowhelpers.h"
 #include "windowprobe.h"
 
 #include <QAction>
@@ -11,18 +12,6 @@
 using namespace fixture;
 
 namespace {
-
-// The bytes the raw table shows yellow.
-QList<int> litbytes(const QTableView *table)
-{
-    QList<int> lit;
-    const QAbstractItemModel *cells = table->model();
-    for (int n = 0; n < 256; ++n) {
-        if (cells->index(n / 8, n % 8).data(Qt::BackgroundRole).value<QBrush>().color() == QColor(Qt::yellow))
-            lit.append(n);
-    }
-    return lit;
-}
 
 QList<int> range(int offset, int length)
 {
@@ -108,12 +97,16 @@ void tst_keyboard::arrowslightfields()
     }
     QVERIFY(lit >= 2);
     // Left and Right move as the toolkit's tree does; whatever they reach is
-    // lit as a click on it would light it: a value its bytes, a name nothing.
+    // lit as a click on it would light it: a field's bytes, by its value or
+    // by its name.
+    bool name = false;
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down}) {
         QTest::keyClick(tree, key);
         const QModelIndex current = tree->currentIndex();
-        QCOMPARE(litbytes(probe.rawview()), current.column() == 1 ? fieldbytes(current) : QList<int>());
+        name = name || current.column() == 0;
+        QCOMPARE(litbytes(probe.rawview()), fieldbytes(current));
     }
+    QVERIFY(name);
 }
 
 void tst_keyboard::treefollowscurrent()
@@ -146,11 +139,14 @@ void tst_keyboard::rawtableshowslitbytes_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("firstrow");
     QTest::addColumn<int>("lastrow");
+    QTest::addColumn<bool>("first"); // the table's first scroll since it showed
 
-    QTest::newRow("field at 219,4: row 27") << 219 << 4 << 27 << 27;
-    QTest::newRow("field across rows 30 and 31") << 246 << 4 << 30 << 30 + 1;
-    QTest::newRow("last byte") << 255 << 1 << 31 << 31;
-    QTest::newRow("back at the top") << 8 << 2 << 1 << 1;
+    QTest::newRow("field at 219,4: row 27") << 219 << 4 << 27 << 27 << false;
+    QTest::newRow("field across rows 30 and 31") << 246 << 4 << 30 << 30 + 1 << false;
+    QTest::newRow("last byte") << 255 << 1 << 31 << 31 << false;
+    QTest::newRow("back at the top") << 8 << 2 << 1 << 1 << false;
+    QTest::newRow("first scroll: field at 219,4") << 219 << 4 << 27 << 27 << true;
+    QTest::newRow("first scroll: last byte") << 255 << 1 << 31 << 31 << true;
 }
 
 void tst_keyboard::rawtableshowslitbytes()
@@ -159,6 +155,7 @@ void tst_keyboard::rawtableshowslitbytes()
     QFETCH(int, length);
     QFETCH(int, firstrow);
     QFETCH(int, lastrow);
+    QFETCH(bool, first);
 
     velquin window(nullptr, {});
     windowprobe probe(window);
@@ -172,7 +169,8 @@ void tst_keyboard::rawtableshowslitbytes()
     QVERIFY(!visible(table, table->model()->index(31, 0)));
 
     // Start at the other end, so that every row has to scroll there.
-    emit window.transmitdata(firstrow > 16 ? 8 : 250, 1);
+    if (!first)
+        emit window.transmitdata(firstrow > 16 ? 8 : 250, 1);
     emit window.transmitdata(offset, length);
     QCOMPARE(litbytes(table), range(offset, length));
     for (int row = firstrow; row <= lastrow; ++row) {

@@ -4,6 +4,7 @@
 // toolkit's own buttons following along.
 #include "languagefolder.h"
 #include "windowfixture.h"
+#include "windowhelpers.h"
 #include "windowprobe.h"
 
 #include "edid.h"
@@ -45,33 +46,6 @@ QAction *languageaction(windowprobe &probe, const QString &code)
             return action;
     }
     qFatal("no language action %s", qPrintable(code));
-}
-
-QStringList itemtexts(const QComboBox *box, int role = Qt::DisplayRole)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts.append(box->itemData(i, role).toString());
-    return texts;
-}
-
-// How long the current status message stays: QStatusBar times it with a child timer.
-int messagetime(const QStatusBar *bar)
-{
-    const auto *timer = bar->findChild<QTimer *>();
-    return timer && timer->isActive() ? timer->interval() : -1;
-}
-
-// The bytes the raw table shows yellow.
-QList<int> litbytes(const QTableView *table)
-{
-    QList<int> lit;
-    const QAbstractItemModel *cells = table->model();
-    for (int n = 0; n < 256; ++n) {
-        if (cells->index(n / 8, n % 8).data(Qt::BackgroundRole).value<QBrush>().color() == QColor(Qt::yellow))
-            lit.append(n);
-    }
-    return lit;
 }
 
 // Every open branch of the tree, by row path.
@@ -124,6 +98,7 @@ private slots:
     void retranslated();
     void toolkitbuttons();
     void pastedentries();
+    void systementry_data();
     void systementry();
 };
 
@@ -553,14 +528,22 @@ void tst_languages::pastedentries()
 // The entry of the system's EDID is named again at each switch of language
 // or decoding, with its "(System)" and the number of its display, among
 // display and file entries that keep their own forms.
+void tst_languages::systementry_data()
+{
+    QTest::addColumn<int>("display");
+    QTest::newRow("of display 1") << 1;
+    QTest::newRow("of display 2") << 2;
+}
+
 void tst_languages::systementry()
 {
+    QFETCH(int, display);
     languagefolder folder(QStringLiteral("de_DE"), bothfiles);
     displayfolder displays;
     displays.add(QStringLiteral("01.bin"), sample("01-dell-u3011-del4065.bin"));
     displays.add(QStringLiteral("02.bin"), sample("02-samsung-syncmaster-sam05cd.bin"));
-    displays.add(QStringLiteral("02.system"), sample("04-auo-b140uan02-laptop-auod291.bin"));
-    displays.config("[02.bin]\nsystem=02.system\n");
+    displays.add(QStringLiteral("kernel.system"), sample("04-auo-b140uan02-laptop-auod291.bin"));
+    displays.config(QStringLiteral("[0%1.bin]\nsystem=kernel.system\n").arg(display).toLatin1());
     QCOMPARE(displays.use(), lumbra_result(LUMBRA_OK));
     QTemporaryDir files;
     const QString file = files.filePath(QStringLiteral("third.bin"));
@@ -571,7 +554,7 @@ void tst_languages::systementry()
     probe.refreshaction()->trigger();
     window.loadfile(file);
     QCOMPARE(probe.sourcebox()->count(), 4);
-    QCOMPARE(probe.sources().at(2)->systemof, 2);
+    QCOMPARE(probe.sources().at(2)->systemof, display);
     QVERIFY(probe.sources().at(3)->isfile);
     const QString first = probe.sources().at(0)->name;
     const QString second = probe.sources().at(1)->name;
@@ -580,10 +563,15 @@ void tst_languages::systementry()
     // The system entry is the one read, so it is decoded and shown again too.
     probe.sourcebox()->setCurrentIndex(2);
 
-    const QStringList german{"Anzeige 1 : " + first, "Anzeige 2 : " + second, "Anzeige 2 (System) : " + system,
-                             "Datei : third.bin"};
-    const QStringList english{"Display 1 : " + first, "Display 2 : " + second, "Display 2 (system) : " + system,
-                              "File : third.bin"};
+    const QString number = QString::number(display);
+    const QStringList german{"Anzeige 1 : " + first, "Anzeige 2 : " + second,
+                             "Anzeige " + number + " (System) : " + system, "Datei : third.bin"};
+    const QStringList english{"Display 1 : " + first, "Display 2 : " + second,
+                              "Display " + number + " (system) : " + system, "File : third.bin"};
+    const QString germannote = "Die EDID, die der Kernel für Anzeige " + number
+                               + " verwendet; sie unterscheidet sich von der EEPROM-EDID.";
+    const QString englishnote = "The EDID the kernel uses for display " + number
+                                + "; it differs from the EDID in the display's EEPROM.";
     QCOMPARE(itemtexts(probe.sourcebox()), german);
 
     QAction *decoding = nullptr;
@@ -614,10 +602,12 @@ void tst_languages::systementry()
         QVERIFY2(edid::currentdecoding() == step.mode, step.step);
         const QStringList items = itemtexts(probe.sourcebox());
         QVERIFY2(items == step.items, qPrintable(QLatin1String(step.step) + QLatin1String(": ") + items.join(" | ")));
-        QCOMPARE(itemtexts(probe.sourcebox(), Qt::ToolTipRole), step.items);
+        QStringList tips = step.items;
+        tips[2] += QLatin1Char('\n') + (step.items == german ? germannote : englishnote);
+        QCOMPARE(itemtexts(probe.sourcebox(), Qt::ToolTipRole), tips);
         QCOMPARE(probe.sourcebox()->currentIndex(), 2);
         QCOMPARE(probe.sourcebox()->currentText(), step.items.at(2));
-        QCOMPARE(probe.sources().at(2)->systemof, 2);
+        QCOMPARE(probe.sources().at(2)->systemof, display);
         QCOMPARE(probe.decoders().size(), 4);
         char bytes[256];
         probe.decoders().at(2)->rawdata(bytes);

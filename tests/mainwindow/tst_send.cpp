@@ -5,6 +5,7 @@
 // the dialog's source, progress and result, and the display's entry read
 // again afterwards. Pauses go through the seam and are counted.
 #include "windowfixture.h"
+#include "windowhelpers.h"
 #include "windowprobe.h"
 
 #include "backupfile.h"
@@ -50,12 +51,6 @@ QByteArray samplefile(const char *name)
     return bytes;
 }
 
-QByteArray padded(QByteArray bytes)
-{
-    bytes.append(QByteArray(256 - bytes.size(), '\0'));
-    return bytes;
-}
-
 QByteArray withbyte(QByteArray bytes, int offset, int value)
 {
     bytes[offset] = char(value);
@@ -74,31 +69,9 @@ QByteArray decoderbytes(const edid *decoder)
     return bytes;
 }
 
-QImage iconimage(const QIcon &icon)
-{
-    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-// How long the current status message stays: QStatusBar times it with a child timer.
-int messagetime(const QStatusBar *bar)
-{
-    const auto *timer = bar->findChild<QTimer *>();
-    return timer && timer->isActive() ? timer->interval() : -1;
-}
-
 QByteArray displaybytes(const sourceentry *entry)
 {
     return QByteArray(reinterpret_cast<const char *>(entry->displaybytes), sourceentry::size);
-}
-
-QStringList tablebytes(const windowprobe &probe)
-{
-    QStringList out;
-    const QAbstractItemModel *model = probe.rawview()->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        for (int column = 0; column < model->columnCount(); ++column)
-            out.append(model->index(row, column).data().toString());
-    return out;
 }
 
 // What one opening of the target dialog saw.
@@ -724,7 +697,7 @@ void tst_send::rereadcurrent()
     QCOMPARE(probe.sourcebox()->itemText(1), item);
     QVERIFY(!probe.sources().at(1)->modified);
     QCOMPARE(probe.decoders().at(1)->reportlines(), now.reportlines());
-    QCOMPARE(tablebytes(probe), now.hextexts());
+    QCOMPARE(tabletexts(probe), now.hextexts());
     QCOMPARE(probe.edidlabel()->toolTip(), QStringLiteral("Prüfsumme gültig"));
     QCOMPARE(probe.extensionlabel()->toolTip(), QStringLiteral("nicht vorhanden"));
     QCOMPARE(displaybytes(probe.sources().at(1)), image);

@@ -5,8 +5,10 @@
 #include "windowprobe.h"
 
 #include "../fifo.h"
+#include "windowplace.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -36,6 +38,10 @@ private slots:
     void restoreactions();
     void position_data();
     void position();
+    void firststart_data();
+    void firststart();
+    void centredplace_data();
+    void centredplace();
     void written();
     void closequestion_data();
     void closequestion();
@@ -123,6 +129,61 @@ void tst_settings::position()
     QCOMPARE(window.size(), size);
     QCOMPARE(window.pos(), position);
     QVERIFY(!window.isMaximized());
+}
+
+void tst_settings::firststart_data()
+{
+    QTest::addColumn<QPoint>("cursor");
+    QTest::addColumn<QRect>("screen");
+    QTest::newRow("cursor on the 1366 x 768 screen") << QPoint(10, 10) << QRect(0, 0, 1366, 768);
+    QTest::newRow("cursor on the second screen") << QPoint(2000, 500) << QRect(1366, 0, 1920, 1080);
+}
+
+void tst_settings::firststart()
+{
+    // No config.ini: the window shows at the size its contents need, centred
+    // by that size on the screen the cursor is on.
+    QFETCH(QPoint, cursor);
+    QFETCH(QRect, screen);
+    languagefolder folder(QStringLiteral("C"), {});
+    QCursor::setPos(cursor);
+    if (QCursor::pos() != cursor)
+        QSKIP("the platform does not move the cursor");
+    velquin window(nullptr, {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect shown = window.geometry();
+    QVERIFY2(screen.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+    QVERIFY(qAbs((shown.left() - screen.left()) - (screen.right() - shown.right())) <= 1);
+    QVERIFY(qAbs((shown.top() - screen.top()) - (screen.bottom() - shown.bottom())) <= 1);
+    QCOMPARE(shown.size(), window.minimumSizeHint());
+    QCursor::setPos(0, 0);
+}
+
+void tst_settings::centredplace_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("placed");
+    QTest::newRow("1366 x 768") << QSize(640, 620) << QRect(0, 0, 1366, 768) << QSize() << QRect(363, 74, 640, 620);
+    QTest::newRow("a panel above") << QSize(640, 620) << QRect(0, 28, 1366, 740) << QSize() << QRect(363, 88, 640, 620);
+    QTest::newRow("a screen right of another")
+        << QSize(1000, 700) << QRect(1366, 0, 1920, 1080) << QSize() << QRect(1826, 190, 1000, 700);
+    QTest::newRow("larger than the area: cut to it")
+        << QSize(1500, 900) << QRect(0, 0, 1366, 768) << QSize() << QRect(0, 0, 1366, 768);
+    QTest::newRow("a minimum larger than the area: from its top left")
+        << QSize(1500, 900) << QRect(10, 20, 1366, 768) << QSize(1400, 800) << QRect(10, 20, 1400, 800);
+}
+
+void tst_settings::centredplace()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, area);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, placed);
+    QCOMPARE(windowplace::centred(size, area, minimum), placed);
 }
 
 void tst_settings::written()

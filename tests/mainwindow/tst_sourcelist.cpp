@@ -1,14 +1,17 @@
 // The display list: refresh through the simulated library, the combo box,
 // the checksum labels and the link from a tree row to the raw bytes.
 #include "windowfixture.h"
+#include "windowhelpers.h"
 #include "windowprobe.h"
 
 #include "sourcecombo.h"
 #include "splash.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
@@ -20,25 +23,12 @@
 using namespace fixture;
 
 namespace {
-QImage iconimage(const QIcon &icon)
-{
-    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
 QImage resourceimage(const char *file)
 {
     return QIcon(QStringLiteral(":/images/Images/Tesk/") + QLatin1String(file))
         .pixmap(16, 16)
         .toImage()
         .convertToFormat(QImage::Format_ARGB32);
-}
-
-QString displayname(const QByteArray &bytes)
-{
-    const edid decoder(reinterpret_cast<const unsigned char *>(bytes.constData()));
-    QString name;
-    decoder.displayname(name);
-    return name;
 }
 
 QColor textcolour(const QLabel *label)
@@ -71,7 +61,10 @@ private slots:
     void refreshreadsdisplays_data();
     void refreshreadsdisplays();
     void enumerationfailure();
-    void seconddisplayunreadable();
+    void unreadabledisplaylisted_data();
+    void unreadabledisplaylisted();
+    void refreshasks_data();
+    void refreshasks();
     void codeboxplacement_data();
     void codeboxplacement();
     void longtextselided();
@@ -164,44 +157,79 @@ void tst_sourcelist::enumerationfailure()
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Lesen der EDID Information abgebrochen."));
 }
 
-void tst_sourcelist::seconddisplayunreadable()
+void tst_sourcelist::unreadabledisplaylisted_data()
 {
+    QTest::addColumn<int>("broken");
+    QTest::newRow("first of three") << 0;
+    QTest::newRow("second of three") << 1;
+    QTest::newRow("last of three") << 2;
+}
+
+void tst_sourcelist::unreadabledisplaylisted()
+{
+    QFETCH(int, broken);
+    const QList<QByteArray> bytes{edidbytes(withextension), edidbytes(baseonly), edidbytes(withextension)};
     displayfolder folder;
-    folder.add(QStringLiteral("a.bin"), edidbytes(withextension));
-    folder.add(QStringLiteral("b.bin"), edidbytes(baseonly));
-    folder.config("[b.bin]\nreadfault=0x70000011\n");
+    for (int i = 0; i < 3; ++i)
+        folder.add(QStringLiteral("%1.bin").arg(i), bytes.at(i));
+    folder.config(QStringLiteral("[%1.bin]\nreadfault=0x70000011\n").arg(broken).toLatin1());
     QCOMPARE(folder.use(), LUMBRA_OK);
 
     velquin window(nullptr, {QStringLiteral("Velquin")});
     windowprobe probe(window);
-    probe.advancedaction()->setChecked(true);
     probe.expandaction()->setChecked(true);
     probe.refreshaction()->trigger();
 
+    // The code box says which display failed; the reading goes on behind it.
     QCOMPARE(box.boxes.size(), 1);
     QVERIFY(box.boxes.at(0).text.contains(QStringLiteral("I2C Lesefehler.")));
-    // The code box says which display failed.
-    QCOMPARE(box.boxes.at(0).informative, QStringLiteral("Anzeige 2"));
-    // The first display stays; nothing of the failed read is kept.
-    QCOMPARE(probe.sourcebox()->count(), 1);
-    QCOMPARE(probe.sources().size(), 1);
-    QCOMPARE(probe.decoders().size(), 1);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(probe.sources().at(0)->data), 256), edidbytes(withextension));
-    // The first display is shown whole: its tree (only the first branch
-    // open, as "Liste erweitern" is unchecked now) and its bytes.
-    const QAbstractItemModel *tree = probe.treeview()->model();
-    QCOMPARE(tree->rowCount(), 1);
-    QCOMPARE(tree->index(0, 0).data().toString(), QStringLiteral("EDID"));
-    QVERIFY(tree->rowCount(tree->index(0, 0)) > 0);
-    QVERIFY(probe.treeview()->isExpanded(tree->index(0, 0)));
-    for (int row = 0; row < tree->rowCount(tree->index(0, 0)); ++row)
-        QVERIFY(!probe.treeview()->isExpanded(tree->index(row, 0, tree->index(0, 0))));
-    QCOMPARE(probe.rawview()->model()->index(0, 1).data().toString(), QStringLiteral("FF"));
-    QCOMPARE(probe.edidlabel()->toolTip(), QStringLiteral("Prüfsumme gültig"));
-    QVERIFY(!probe.advancedaction()->isChecked());
-    QVERIFY(!probe.expandaction()->isChecked());
+    QCOMPARE(box.boxes.at(0).informative, QStringLiteral("Anzeige %1").arg(broken + 1));
+    QCOMPARE(probe.monitorcount(), 3);
+    QCOMPARE(probe.sources().size(), 3);
+    QCOMPARE(probe.decoders().size(), 3);
+    QStringList texts;
+    for (int i = 0; i < 3; ++i) {
+        texts << (i == broken ? QStringLiteral("Anzeige %1 : nicht lesbar").arg(i + 1)
+                              : QStringLiteral("Anzeige %1 : ").arg(i + 1) + displayname(bytes.at(i)));
+        if (i != broken)
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(probe.sources().at(i)->data), 256), bytes.at(i));
+        QVERIFY(!probe.sources().at(i)->isfile);
+    }
+    QCOMPARE(itemtexts(probe.sourcebox()), texts);
+    QCOMPARE(probe.sources().at(broken)->readerror, 0x70000011u);
+    // Nothing went wrong for the rest: "Liste erweitern" stays as it was.
+    QVERIFY(probe.expandaction()->isChecked());
+
+    // Shown, the display has no tree and no bytes, and says why.
+    const QString note = QStringLiteral("Anzeige %1 konnte nicht gelesen werden: I2C Lesefehler.").arg(broken + 1);
+    if (broken == 0)
+        QCOMPARE(probe.statusbar()->currentMessage(), note);
+    else
+        QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Liste aktualisiert."));
+    probe.sourcebox()->setCurrentIndex(broken);
+    QCOMPARE(probe.treeview()->model()->rowCount(), 0);
+    QCOMPARE(probe.rawview()->model()->index(0, 0).data().toString(), QString());
+    QCOMPARE(probe.statusbar()->currentMessage(), note);
+    QCOMPARE(messagetime(probe.statusbar()), -1); // for as long as it is current
+    QCOMPARE(probe.sourcebox()->itemData(broken, Qt::ToolTipRole).toString(), texts.at(broken) + '\n' + note);
+    QCOMPARE(probe.sourcebox()->toolTip(), texts.at(broken) + '\n' + note);
+    QCOMPARE(probe.edidlabel()->toolTip(), QStringLiteral("nicht vorhanden"));
+    QCOMPARE(probe.extensionlabel()->toolTip(), QStringLiteral("nicht vorhanden"));
+    // No bytes to save, copy, send or give the system.
+    QVERIFY(!probe.saveaction()->isEnabled());
+    QVERIFY(!probe.copyaction()->isEnabled());
+    QVERIFY(!probe.sendaction()->isEnabled());
+    QVERIFY(!probe.overrideaction()->isEnabled());
+
+    // Another entry is shown whole and can be sent, to any display.
+    const int other = (broken + 1) % 3;
+    probe.sourcebox()->setCurrentIndex(other);
+    QCOMPARE(probe.treeview()->model()->rowCount(), 1);
+    QVERIFY(probe.statusbar()->currentMessage().isEmpty());
+    QCOMPARE(probe.sourcebox()->toolTip(), texts.at(other));
     QVERIFY(probe.saveaction()->isEnabled());
-    QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Liste aktualisiert."));
+    QVERIFY(probe.sendaction()->isEnabled());
+    QCOMPARE(sendtargets(probe), texts);
 }
 
 void tst_sourcelist::codeboxplacement_data()
@@ -253,8 +281,10 @@ void tst_sourcelist::codeboxplacement()
     QVERIFY2(qAbs(shown.x() - centre.x()) <= 1 && qAbs(shown.y() - centre.y()) <= 1,
              qPrintable(QStringLiteral("box centred on (%1, %2), not (%3, %4)")
                             .arg(shown.x()).arg(shown.y()).arg(centre.x()).arg(centre.y())));
-    // The entry read before the failure is shown with its tree.
-    QCOMPARE(probe.sourcebox()->count(), 1);
+    // The entry read before the failure is shown with its tree, the one
+    // that failed is listed.
+    QCOMPARE(probe.sourcebox()->count(), 2);
+    QCOMPARE(probe.sourcebox()->itemText(1), QStringLiteral("Anzeige 2 : nicht lesbar"));
     QCOMPARE(probe.treeview()->model()->rowCount(), 1);
 }
 
@@ -336,6 +366,50 @@ void tst_sourcelist::refreshremovesfiles()
     QCOMPARE(probe.sourcebox()->count(), 1);
     QCOMPARE(probe.sources().size(), 1);
     QVERIFY(!probe.sources().at(0)->isfile);
+}
+
+void tst_sourcelist::refreshasks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("No keeps the list") << int(QMessageBox::No) << 2;
+    QTest::newRow("Yes reads the displays") << int(QMessageBox::Yes) << 1;
+}
+
+void tst_sourcelist::refreshasks()
+{
+    QFETCH(int, answer);
+    QFETCH(int, entries);
+    displayfolder folder;
+    folder.add(QStringLiteral("a.bin"), edidbytes(withextension));
+    QCOMPARE(folder.use(), LUMBRA_OK);
+    QTemporaryDir files;
+    writefile(files.filePath(QStringLiteral("x.bin")), edidbytes(withextension));
+
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    probe.refreshaction()->trigger();
+    QVERIFY(window.loadfile(files.filePath(QStringLiteral("x.bin"))));
+    // A loaded file alone is dropped without a word.
+    probe.refreshaction()->trigger();
+    QVERIFY(box.boxes.isEmpty());
+    QCOMPARE(probe.sourcebox()->count(), 1);
+
+    QVERIFY(window.loadfile(files.filePath(QStringLiteral("x.bin"))));
+    probe.removeextension()->click();
+    probe.adjustbutton()->click();
+    QVERIFY(probe.sources().at(1)->modified);
+    box.answer = answer;
+    probe.refreshaction()->trigger();
+    QCOMPARE(box.boxes.size(), 1);
+    QCOMPARE(box.boxes.at(0).icon, QMessageBox::Question);
+    QVERIFY(box.boxes.at(0).text.contains(QStringLiteral("Änderungen verwerfen?")));
+    QCOMPARE(box.boxes.at(0).informative,
+             QStringLiteral("Einige EDID Daten wurden noch nicht gespeichert und gehen verloren."));
+    QCOMPARE(probe.sourcebox()->count(), entries);
+    QCOMPARE(probe.sources().size(), entries);
+    if (entries == 2)
+        QVERIFY(probe.sources().at(1)->modified);
 }
 
 void tst_sourcelist::selectionfillsviews()
@@ -537,10 +611,12 @@ void tst_sourcelist::clickhighlightsbytes()
     QCOMPARE(spy.last(), (QVariantList{8, 2}));
     QVERIFY(yellow(8) && yellow(9) && !yellow(10) && !yellow(7));
 
-    // A click on the name column clears the range.
-    emit tree->clicked(name);
-    QCOMPARE(spy.last(), (QVariantList{0, 0}));
+    // A click on the field's name lights its bytes as well.
+    emit tree->clicked(tree->model()->index(0, 0));
     QVERIFY(!yellow(8));
+    emit tree->clicked(name);
+    QCOMPARE(spy.last(), (QVariantList{8, 2}));
+    QVERIFY(yellow(8) && yellow(9) && !yellow(10) && !yellow(7));
 
     // A title row has no value.
     emit tree->clicked(tree->model()->index(0, 1));

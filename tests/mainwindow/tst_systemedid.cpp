@@ -2,6 +2,7 @@
 // what the bus gives (over the blocks each declares), the list gets an entry
 // "(System)" after the displays, which is never a send target.
 #include "windowfixture.h"
+#include "windowhelpers.h"
 #include "windowprobe.h"
 
 #include <QAction>
@@ -13,33 +14,6 @@
 using namespace fixture;
 
 namespace {
-
-QString displayname(const QByteArray &bytes)
-{
-    const edid decoder(reinterpret_cast<const unsigned char *>(bytes.constData()));
-    QString name;
-    decoder.displayname(name);
-    return name;
-}
-
-QByteArray padded(QByteArray bytes)
-{
-    bytes.resize(256, '\0');
-    return bytes;
-}
-
-// The targets "EDID senden" offers.
-QStringList sendtargets(windowprobe &probe)
-{
-    QStringList targets;
-    QTimer::singleShot(0, &probe.targetdialog(), [&]() {
-        for (int item = 0; item < probe.targetbox()->count(); ++item)
-            targets << probe.targetbox()->itemText(item);
-        probe.targetclose()->click();
-    });
-    probe.sendaction()->trigger();
-    return targets;
-}
 
 } // namespace
 
@@ -116,6 +90,20 @@ void tst_systemedid::systementry()
     QCOMPARE(probe.sourcebox()->itemText(2), QStringLiteral("Anzeige 2 (System) : ") + displayname(padded(system)));
     QCOMPARE(probe.statusbar()->currentMessage(),
              QStringLiteral("Das System verwendet für Anzeige 2 eine andere EDID, als die Anzeige enthält."));
+
+    // Whenever it is current, the entry says what it is; the displays say nothing.
+    const QString note = QStringLiteral(
+        "Die EDID, die der Kernel für Anzeige 2 verwendet; sie unterscheidet sich von der EEPROM-EDID.");
+    for (int round = 0; round < 2; ++round) {
+        probe.sourcebox()->setCurrentIndex(2);
+        QCOMPARE(probe.statusbar()->currentMessage(), note);
+        QCOMPARE(probe.sourcebox()->toolTip(), probe.sourcebox()->itemText(2) + QLatin1Char('\n') + note);
+        QCOMPARE(probe.sourcebox()->itemData(2, Qt::ToolTipRole).toString(),
+                 probe.sourcebox()->itemText(2) + QLatin1Char('\n') + note);
+        probe.sourcebox()->setCurrentIndex(1);
+        QVERIFY(probe.statusbar()->currentMessage().isEmpty());
+        QCOMPARE(probe.sourcebox()->toolTip(), probe.sourcebox()->itemText(1));
+    }
 }
 
 void tst_systemedid::neverasendtarget()

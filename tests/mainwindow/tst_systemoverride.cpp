@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,6 +87,8 @@ private slots:
     void modes_data();
     void modes();
     void outputshown();
+    void stepsworded_data();
+    void stepsworded();
 
 private:
     boxrecorder box;
@@ -307,9 +310,15 @@ void tst_systemoverride::stepsworded_data()
                              << "/usr/sbin/update-initramfs -u wird ausgeführt";
     QTest::newRow("removed") << "removed /etc/initramfs-tools/hooks/velquin-edid"
                              << "/etc/initramfs-tools/hooks/velquin-edid entfernt";
+    QTest::newRow("no firmware file") << "no firmware file for card0-HDMI-A-1"
+                                      << "Keine Firmware-Datei für card0-HDMI-A-1";
     QTest::newRow("done, immediate")
         << "done: card0-HDMI-A-1 uses the EDID until the next reboot; \"reset\" undoes it at once"
         << "Erledigt: card0-HDMI-A-1 verwendet die EDID bis zum nächsten Neustart; „Zurücksetzen“ hebt das sofort auf.";
+    QTest::newRow("done, permanent")
+        << "done: card0-HDMI-A-1 uses the EDID from /usr/lib/firmware/edid/v.bin, after a reboot too; \"reset\" undoes it"
+        << "Erledigt: card0-HDMI-A-1 verwendet die EDID aus /usr/lib/firmware/edid/v.bin, auch nach einem Neustart; "
+           "„Zurücksetzen“ hebt das auf.";
     QTest::newRow("done, reset") << "done: card0-HDMI-A-1 uses the display's own EDID"
                                  << "Erledigt: card0-HDMI-A-1 verwendet wieder die EDID der Anzeige.";
     // A path holding a place marker stays as it is.
@@ -319,6 +328,7 @@ void tst_systemoverride::stepsworded_data()
                              << "velquin-override: no connector card9-X; nothing written";
     QTest::newRow("command output") << "Generating grub configuration file ..."
                                     << "Generating grub configuration file ...";
+    QTest::newRow("a step inside a line") << "see: connector card0-X" << "see: connector card0-X";
     QTest::newRow("empty") << "" << "";
 }
 
