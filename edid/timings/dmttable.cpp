@@ -2,7 +2,8 @@
 
 #include <iterator>
 
-// The VESA Display Monitor Timing list (version 1.13) by ID. Borders of the
+// The VESA Display Monitor Timing list (version 1.13) by ID, with the values
+// that `edid-decode --dmt ID` prints for each entry. Borders of the
 // early entries are counted into their porches, as a detailed timing holds them.
 namespace {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-// The video formats of CTA-861 by their VIC: the name the report shows and
+// The video formats of CTA-861 by their VIC (timings as `edid-decode --vic`
+// prints them): the name the report shows and
 // the timing at the format's first rate (the 1000/1001 rate of a "59.94/60Hz"
 // pair is made from it). Vertical porches are per field for interlaced formats.
 namespace {
