@@ -409,7 +409,11 @@ bool senddialog::backup(const target &display, int number, QString &backuppath)
     // The backup holds every block the display returns, those in its further
     // segments too; where they cannot be read it holds the two that were.
     QByteArray saved(reinterpret_cast<const char *>(current), displaysize);
-    const int blocks = edidlength::declaredblocks(current, displaysize);
+    // Only an EDID says how many blocks follow: bytes without its header
+    // (an erased or foreign EEPROM) are kept as the 256 the bus gave.
+    static constexpr unsigned char header[8] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+    const bool isedid = std::equal(std::begin(header), std::end(header), current);
+    const int blocks = isedid ? edidlength::declaredblocks(current, displaysize) : 2;
     if (blocks > 2) {
         QByteArray all(blocks * blocksize, '\0');
         // Taken only where its first segment is what the bus gave: the

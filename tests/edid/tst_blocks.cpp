@@ -195,8 +195,8 @@ void tst_blocks::secondctablock()
     QCOMPARE(block2.value(1), QStringLiteral("  CEA Version\t3\t257,1"));
     QCOMPARE(linewith(block2, QStringLiteral("  Underscan")), QStringLiteral("  Underscan\tsupported\t259,1"));
     QCOMPARE(linewith(block2, QStringLiteral("  YCbCr 4:4:4")), QStringLiteral("  YCbCr 4:4:4\tnot supported\t259,1"));
-    QCOMPARE(linewith(block2, QStringLiteral("   Block 1\t3840")), QStringLiteral("   Block 1\t3840x2160(p) 59.94/60Hz 16:9\t261,1"));
-    QCOMPARE(linewith(block2, QStringLiteral("   Block 2\t3840")), QStringLiteral("   Block 2\t3840x2160(p) 29.97/30Hz 16:9\t262,1"));
+    QCOMPARE(linewith(block2, QStringLiteral("   VIC 97\t")), QStringLiteral("   VIC 97\t3840x2160(p) 59.94/60Hz 16:9\t261,1"));
+    QCOMPARE(linewith(block2, QStringLiteral("   VIC 95\t")), QStringLiteral("   VIC 95\t3840x2160(p) 29.97/30Hz 16:9\t262,1"));
     QCOMPARE(linewith(block2, QStringLiteral("    Maximum Channel Count")), QStringLiteral("    Maximum Channel Count\t2\t264,1"));
     QCOMPARE(linewith(block2, QStringLiteral("   Pixel Clock")), QStringLiteral("   Pixel Clock\t148.500 MHz\t266,2"));
     QVERIFY(block2.last().startsWith(QLatin1String("  Block Checksum\t")));

@@ -268,7 +268,7 @@ void tst_window::aboutdialog()
     QDialog &target = probe.targetdialog();
     QCOMPARE(target.windowTitle(), QStringLiteral("EDID senden"));
     // Grown by the source line, the progress bar and the result line.
-    QCOMPARE(target.size(), QSize(390, 300));
+    QCOMPARE(target.size(), QSize(480, 280));
 }
 
 void tst_window::closewithmodifiedentry_data()

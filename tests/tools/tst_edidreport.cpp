@@ -238,10 +238,10 @@ void tst_edidreport::classic()
 {
     const QString file = corpus + QStringLiteral("peers/acer-xv273k-dp.bin");
     edid::setdecoding(edid::classic);
-    const QByteArray classiclines = expected(load(file), true);
-    const QByteArray classictext = expected(load(file), false);
+    const QByteArray classiclines = expectedof(fileentry(file), true);
+    const QByteArray classictext = expectedof(fileentry(file), false);
     edid::setdecoding(edid::cta861h);
-    const QByteArray currentlines = expected(load(file), true);
+    const QByteArray currentlines = expectedof(fileentry(file), true);
     QVERIFY(classiclines != currentlines);
 
     result r = run({QStringLiteral("--classic"), QStringLiteral("--lines"), file});
