@@ -2603,6 +2603,17 @@
     </message>
 </context>
 <context>
+    <name>fieldeditor</name>
+    <message>
+        <source>%1 in Schritten von %2</source>
+        <translation>%1 in steps of %2</translation>
+    </message>
+    <message>
+        <source>%1 ändern</source>
+        <translation>Change %1</translation>
+    </message>
+</context>
+<context>
     <name>fieldhelp</name>
     <message>
         <source>Herstellerkennung: drei Buchstaben, die die Hersteller bei der UEFI anmelden.</source>
