@@ -211,6 +211,7 @@ private slots:
     void refuse();
     void textsholdonlywhatfits();
     void escapecancels();
+    void focusleaving();
     void readonlylines_data();
     void readonlylines();
     void truncatedblock();
@@ -443,6 +444,39 @@ void tst_fieldeditor::escapecancels()
     editbench::type({QStringLiteral("<Enter>")});
     QVERIFY(!bench.view.indexWidget(value));
     QCOMPARE(bench.edits.count(), 0);
+}
+
+// Focus that leaves the line's editor takes a value that fits and drops one
+// that does not, saying why; a move between the line's values keeps it open.
+void tst_fieldeditor::focusleaving()
+{
+    editbench bench(digital());
+    const QByteArray before = bench.bytes;
+    const QModelIndex clock = bench.value(QStringLiteral("Pixel Clock"), QStringLiteral("54,2"));
+    bench.open(clock, QStringLiteral("F2"));
+    editbench::type({QStringLiteral("0")});
+    bench.view.setFocus();
+    QVERIFY(!bench.view.indexWidget(clock));
+    QCOMPARE(bench.refusals.count(), 1);
+    QCOMPARE(bench.refusals.first().first().toString(), QStringLiteral("Erlaubt: 0.01 bis 655.35 MHz"));
+    QCOMPARE(bench.edits.count(), 0);
+    QCOMPARE(bench.bytes, before);
+
+    const QModelIndex pair = bench.value(QStringLiteral("Addressable Pixel (H/V)"), QStringLiteral("56,6"));
+    bench.open(pair, QStringLiteral("F2"));
+    QWidget *box = bench.view.indexWidget(pair);
+    QVERIFY(box);
+    QWidget *first = QApplication::focusWidget();
+    editbench::type({QStringLiteral("1280"), QStringLiteral("<Tab>")});
+    QVERIFY(QApplication::focusWidget() != first);
+    QVERIFY(box->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(bench.view.indexWidget(pair), box);
+    QCOMPARE(bench.edits.count(), 0);
+    editbench::type({QStringLiteral("1024")});
+    bench.view.setFocus();
+    QCOMPARE(bench.edits.count(), 1);
+    QCOMPARE(bench.refusals.count(), 1);
+    QCOMPARE(bench.bytes.mid(56, 6).toHex(' '), QByteArray("00 18 51 00 2d 40"));
 }
 
 void tst_fieldeditor::readonlylines_data()
