@@ -26,6 +26,8 @@ namespace {
 
 constexpr int revisionbyte = 19;
 constexpr int rateoffset = 255; // a range-limit rate goes on past 255 with its offset flag (EDID 1.4)
+// The number the report shows in hexadecimal, four digits.
+constexpr const char *hexadecimal = "id.productcode";
 
 // The reason a field of a truncated block gives (fieldcodec's own words).
 QString truncatedreason()
@@ -51,11 +53,24 @@ public:
         setAccelerated(true);
     }
 
+    // Shows and takes the number in hexadecimal with this many digits, as
+    // the report shows it (the product code).
+    void sethex(int digits)
+    {
+        hexdigits = digits;
+        setDecimals(0);
+        setValue(value());
+    }
+
     // The number as typed, never rounded to the box's decimals nor bounded.
     bool typed(double &value) const
     {
         bool ok = false;
         const QString text = cleanText();
+        if (hexdigits > 0) {
+            value = double(text.toLongLong(&ok, 16));
+            return ok;
+        }
         value = locale().toDouble(text, &ok);
         if (!ok)
             value = QLocale::c().toDouble(text, &ok);
@@ -73,8 +88,36 @@ public:
 
     const double lowest;
     const double highest;
+    int hexdigits = 0;
 
 protected:
+    QString textFromValue(double value) const override
+    {
+        if (hexdigits == 0)
+            return QDoubleSpinBox::textFromValue(value);
+        return QString::number(qint64(value), 16).toUpper().rightJustified(hexdigits, QLatin1Char('0'));
+    }
+
+    double valueFromText(const QString &text) const override
+    {
+        if (hexdigits == 0)
+            return QDoubleSpinBox::valueFromText(text);
+        double value = 0;
+        return typed(value) ? value : lowest;
+    }
+
+    QValidator::State validate(QString &input, int &position) const override
+    {
+        if (hexdigits == 0)
+            return QDoubleSpinBox::validate(input, position);
+        // Up to twice the digits, so that a value too big is refused in words.
+        static const QRegularExpression digits(QStringLiteral("[0-9A-Fa-f]*"));
+        if (input.size() > 2 * hexdigits || !digits.match(input).hasMatch()
+            || digits.match(input).capturedLength() != input.size())
+            return QValidator::Invalid;
+        return input.isEmpty() ? QValidator::Intermediate : QValidator::Acceptable;
+    }
+
     StepEnabled stepEnabled() const override
     {
         double value = 0;
@@ -163,6 +206,8 @@ QWidget *makeinput(const field &f, const QByteArray &bytes, QWidget *parent)
         auto *box = new numberbox(double(def.rawmin) * def.scale + def.add, double(def.rawmax) * def.scale + def.add,
                                   def.decimals, def.scale, parent);
         box->setSuffix(unit);
+        if (qstrcmp(def.key, hexadecimal) == 0)
+            box->sethex(4);
         return box;
     }
     case encoding::rate: {
@@ -463,6 +508,11 @@ void fieldeditor::commit(QWidget *editor, bool closing)
             if (def.kind == encoding::number && def.scale != 1.0 && number && v >= number->lowest
                 && v <= number->highest)
                 reason = tr("%1 in Schritten von %2").arg(reason, QString::number(def.scale, 'f', def.decimals));
+            // The range as the box shows its numbers.
+            if (number && number->hexdigits > 0)
+                reason = tr("Erlaubt: %1 bis %2 (hexadezimal)")
+                             .arg(QString::number(qint64(number->lowest), 16).toUpper().rightJustified(number->hexdigits, QLatin1Char('0')),
+                                  QString::number(qint64(number->highest), 16).toUpper());
             if (closing) {
                 box->done = true;
                 emit refused(reason);

@@ -2612,6 +2612,10 @@
         <source>%1 ändern</source>
         <translation>%1 ändern</translation>
     </message>
+    <message>
+        <source>Erlaubt: %1 bis %2 (hexadezimal)</source>
+        <translation>Erlaubt: %1 bis %2 (hexadezimal)</translation>
+    </message>
 </context>
 <context>
     <name>fieldhelp</name>

@@ -2612,6 +2612,10 @@
         <source>%1 ändern</source>
         <translation>Change %1</translation>
     </message>
+    <message>
+        <source>Erlaubt: %1 bis %2 (hexadezimal)</source>
+        <translation>Allowed: %1 to %2 (hexadecimal)</translation>
+    </message>
 </context>
 <context>
     <name>fieldhelp</name>

@@ -265,6 +265,8 @@ void tst_fieldeditor::edit_data()
                           << QStringList{"id.year=2245"};
     QTest::newRow("serial number beyond 31 bits")
         << a << "Serial Number" << "" << 0 << "F2" << QStringList{"4294967295"} << QStringList{"id.serial=4294967295"};
+    QTest::newRow("product code in hexadecimal, as the line shows it")
+        << a << "Product Code" << "" << 0 << "F2" << QStringList{"1a2b"} << QStringList{"id.productcode=6699"};
     QTest::newRow("monitor name") << d << "Display Product Name" << "90,18" << 0 << "F2" << QStringList{"Bench 27"}
                                   << QStringList{"descriptor.name=Bench 27"};
     QTest::newRow("serial text") << a << "Display Product Serial Number" << "90,18" << 0 << "Enter"
@@ -362,6 +364,8 @@ void tst_fieldeditor::refuse_data()
                                            << "Erlaubt: 1 bis 510 Hz";
     QTest::newRow("year before 1990") << "Year of Manufacture" << "17,1" << QStringList{"1989"}
                                       << "Erlaubt: 1990 bis 2245";
+    QTest::newRow("product code beyond four digits") << "Product Code" << "" << QStringList{"10000"}
+                                                     << "Erlaubt: 0000 bis FFFF (hexadezimal)";
     QTest::newRow("two letters") << "Manufacturer Name" << "8,2" << QStringList{"DE"}
                                  << "Erlaubt: drei Buchstaben A bis Z";
     QTest::newRow("empty number") << "Pixel Clock" << "54,2" << QStringList{"<Backspace>"}
