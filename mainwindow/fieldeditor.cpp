@@ -159,6 +159,8 @@ public:
     QList<field> fields;
     QList<QWidget *> inputs;
     QList<QVariant> initial; // each input's value as opened
+    QByteArray opened; // the bytes the values were read from
+    QPersistentModelIndex row;
     QString name; // the line's name as the tree shows it
     bool done = false; // committed or cancelled: a later focus change does nothing
 };
@@ -422,6 +424,7 @@ QWidget *fieldeditor::createEditor(QWidget *parent, const QStyleOptionViewItem &
     }
     auto *box = new fieldbox(parent);
     box->fields = shown;
+    box->row = index;
     box->name = index.siblingAtColumn(0).data().toString();
     box->setAutoFillBackground(true);
     auto *layout = new QHBoxLayout(box);
@@ -446,6 +449,7 @@ void fieldeditor::setEditorData(QWidget *editor, const QModelIndex &) const
     if (!box)
         return;
     const QByteArray bytes = source();
+    box->opened = bytes;
     box->initial.clear();
     for (qsizetype i = 0; i < box->inputs.size(); ++i) {
         showvalue(box->inputs.at(i), fieldcodec::read(box->fields.at(i), bytes));
@@ -487,6 +491,13 @@ void fieldeditor::commit(QWidget *editor, bool closing)
     if (box->done)
         return;
     const QByteArray before = source();
+    // A tree shown anew (another entry, new bytes) closes the editor on the
+    // way: its values belong to bytes that are gone and must not reach others.
+    if (!box->row.isValid() || before != box->opened) {
+        box->done = true;
+        emit closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+        return;
+    }
     QByteArray bytes = before;
     int first = -1;
     int last = -1;

@@ -212,6 +212,7 @@ private slots:
     void textsholdonlywhatfits();
     void escapecancels();
     void focusleaving();
+    void treereplacedwhileopen();
     void readonlylines_data();
     void readonlylines();
     void truncatedblock();
@@ -481,6 +482,30 @@ void tst_fieldeditor::focusleaving()
     QCOMPARE(bench.edits.count(), 1);
     QCOMPARE(bench.refusals.count(), 1);
     QCOMPARE(bench.bytes.mid(56, 6).toHex(' '), QByteArray("00 18 51 00 2d 40"));
+}
+
+// Another entry shown while an editor is open: what was typed goes nowhere.
+void tst_fieldeditor::treereplacedwhileopen()
+{
+    editbench bench(digital());
+    const QModelIndex clock = bench.value(QStringLiteral("Pixel Clock"), QStringLiteral("54,2"));
+    bench.open(clock, QStringLiteral("F2"));
+    QVERIFY(bench.view.indexWidget(clock));
+    editbench::type({QStringLiteral("100")});
+    const QByteArray other = analog();
+    bench.bytes = other;
+    bench.refill();
+    QCOMPARE(bench.edits.count(), 0);
+    QCOMPARE(bench.bytes, other);
+
+    // The same bytes shown anew (a tree rebuilt in place) close it the same way.
+    const QModelIndex name = bench.value(QStringLiteral("Display Product Name"), QStringLiteral("108,18"));
+    bench.open(name, QStringLiteral("F2"));
+    QVERIFY(bench.view.indexWidget(name));
+    editbench::type({QStringLiteral("Other")});
+    bench.refill();
+    QCOMPARE(bench.edits.count(), 0);
+    QCOMPARE(bench.bytes, other);
 }
 
 void tst_fieldeditor::readonlylines_data()
