@@ -45,6 +45,11 @@ public:
     numberbox(double lowest, double highest, int decimals, double step, QWidget *parent)
         : QDoubleSpinBox(parent), lowest(lowest), highest(highest)
     {
+        // Numbers read as the report and the range texts write them, whatever
+        // the system's language: a point before the decimals, no grouping.
+        QLocale plain = QLocale::c();
+        plain.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+        setLocale(plain);
         setDecimals(decimals);
         const double wide = 10.0 * std::max({std::fabs(lowest), std::fabs(highest), 1.0});
         setRange(-wide, wide);
@@ -72,8 +77,6 @@ public:
             return ok;
         }
         value = locale().toDouble(text, &ok);
-        if (!ok)
-            value = QLocale::c().toDouble(text, &ok);
         return ok;
     }
 

@@ -211,6 +211,7 @@ private slots:
     void refuse();
     void textsholdonlywhatfits();
     void escapecancels();
+    void numbersasthereportwritesthem();
     void focusleaving();
     void treereplacedwhileopen();
     void readonlylines_data();
@@ -431,6 +432,26 @@ void tst_fieldeditor::textsholdonlywhatfits()
     QTest::keyClicks(letters, QStringLiteral("a1bcd"));
     QCOMPARE(letters->text(), QStringLiteral("ABC"));
     editbench::type({QStringLiteral("<Escape>")});
+}
+
+// A German system writes 154,25 and groups thousands with a point; the
+// editors take numbers as the report and the ranges write them.
+void tst_fieldeditor::numbersasthereportwritesthem()
+{
+    const QLocale outer;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        editbench bench(digital());
+        const QModelIndex clock = bench.value(QStringLiteral("Pixel Clock"), QStringLiteral("54,2"));
+        bench.open(clock, QStringLiteral("F2"));
+        auto *box = qobject_cast<QAbstractSpinBox *>(QApplication::focusWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("148.50 MHz"));
+        editbench::type({QStringLiteral("1.234"), QStringLiteral("<Enter>")});
+        QCOMPARE(bench.edits.count(), 1);
+        QCOMPARE(bench.bytes.mid(54, 2), QByteArray("\x7b\x00", 2)); // 1.23 MHz: the third decimal is not taken
+    }
+    QLocale::setDefault(outer);
 }
 
 void tst_fieldeditor::escapecancels()
