@@ -29,8 +29,6 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 velquin::velquin(splash *splashscreen, const QStringList &arguments)
     : QMainWindow(nullptr),
       aboutdialog(nullptr),
@@ -213,6 +211,7 @@ void velquin::buildmenus()
     filemenu->addAction(copyaction);
     filemenu->addSeparator();
     filemenu->addAction(quitaction);
+    buildediting();
 
     optionsmenu = menuBar()->addMenu(QString());
     optionsmenu->addAction(expandaction);
@@ -338,7 +337,7 @@ void velquin::about()
 
 void velquin::expand()
 {
-    if (decoders.isEmpty())
+    if (entries.isEmpty())
         return;
     if (expandaction->isChecked()) {
         treeview->expandAll();
