@@ -10,6 +10,7 @@
 #include "edidmodel.h"
 #include "fieldcodec.h"
 #include "rawmodel.h"
+#include "rawtable.h"
 #include "sourceentry.h"
 #include "treeplace.h"
 
@@ -99,6 +100,8 @@ void velquin::putbytes(const sourceentry *target, const QByteArray &bytes, int o
     entry->setbytes(bytes);
     markunsaved(index, wasmarked);
     if (shown) {
+        auto *table = static_cast<rawtable *>(rawview);
+        table->holdfit();
         const edid &decoder = entry->decoder();
         tablemodel->setdata(decoder.hextexts(), Qt::EditRole);
         tablemodel->setchanged(entry->changed());
@@ -107,6 +110,7 @@ void velquin::putbytes(const sourceentry *target, const QByteArray &bytes, int o
         treeview->fitcolumn(1);
         where.restore(*treeview, expandaction->isChecked());
         emit transmitdata(offset, length);
+        table->releasefit();
         checksumstate(index);
     }
     entrychanged(index);
