@@ -82,7 +82,7 @@ timingdialog::timingdialog(QWidget *parent)
     form->addRow(QString(), optimised);
     rb3hblank = spinbox(80, 200, 80);
     rb3hblank->setSingleStep(8);
-    addrow(QT_TR_NOOP("Horizontale Austastung (Pixel, 80 bis 200 in Achterschritten)"), rb3hblank);
+    addrow(QT_TR_NOOP("Horizontale Austastung (80 bis 200 Pixel)"), rb3hblank);
     earlyvsync = new QCheckBox;
     form->addRow(QString(), earlyvsync);
 

@@ -3566,8 +3566,8 @@
         <translation>Bildwiederholrate (Hz)</translation>
     </message>
     <message>
-        <source>Horizontale Austastung (Pixel, 80 bis 200 in Achterschritten)</source>
-        <translation>Horizontale Austastung (Pixel, 80 bis 200 in Achterschritten)</translation>
+        <source>Horizontale Austastung (80 bis 200 Pixel)</source>
+        <translation>Horizontale Austastung (80 bis 200 Pixel)</translation>
     </message>
     <message>
         <source>DMT-ID</source>

@@ -3566,8 +3566,8 @@
         <translation>Refresh rate (Hz)</translation>
     </message>
     <message>
-        <source>Horizontale Austastung (Pixel, 80 bis 200 in Achterschritten)</source>
-        <translation>Horizontal blanking (pixels, 80 to 200 in steps of 8)</translation>
+        <source>Horizontale Austastung (80 bis 200 Pixel)</source>
+        <translation>Horizontal blanking (80 to 200 pixels)</translation>
     </message>
     <message>
         <source>DMT-ID</source>
