@@ -24,7 +24,7 @@ checkdialog::checkdialog(QWidget *parent)
     view = new QTreeWidget;
     view->setColumnCount(4);
     view->setRootIsDecorated(false);
-    view->setUniformRowHeights(true);
+    view->setWordWrap(true); // a long sentence wraps in its column
     view->setAlternatingRowColors(true);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->header()->setStretchLastSection(true);
@@ -52,7 +52,7 @@ checkdialog::checkdialog(QWidget *parent)
     layout->addLayout(buttons);
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(760, 320);
+    resize(900, 320);
     retranslate();
 }
 
