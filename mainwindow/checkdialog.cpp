@@ -1,6 +1,5 @@
 #include "checkdialog.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -102,8 +101,7 @@ void checkdialog::fill()
     summary->setText(tr("%1: %2").arg(source, edidcheck::summary(findings)));
     for (const finding &f : std::as_const(findings)) {
         auto *item = new QTreeWidgetItem(view);
-        item->setText(0, f.level == finding::error ? QCoreApplication::translate("edidcheck", "Fehler")
-                                                   : QCoreApplication::translate("edidcheck", "Warnung"));
+        item->setText(0, f.level == finding::error ? tr("Fehler") : tr("Warnung"));
         item->setText(1, rangetext(f.offset, f.length));
         item->setText(2, bytetext(bytes, f.offset, f.length));
         item->setText(3, f.text);

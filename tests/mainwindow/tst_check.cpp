@@ -2,6 +2,7 @@
 // shown and after a change, the dialog that lists them with their bytes and
 // lights them, and the question before an EDID with errors is sent or given
 // to the system.
+#include "languagefolder.h"
 #include "windowfixture.h"
 #include "windowhelpers.h"
 #include "windowprobe.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -91,6 +93,7 @@ private slots:
     void linefollowsachange();
     void dialoglistsandlights();
     void dialogfollowstheentry();
+    void followsthelanguage();
     void sendasks_data();
     void sendasks();
     void overrideasks_data();
@@ -213,6 +216,33 @@ void tst_check::dialogfollowstheentry()
     probe.sourcebox()->setCurrentIndex(0);
     QCOMPARE(dialog->findingview()->topLevelItemCount(), 3);
     QCOMPARE(dialog->summaryline()->text(), QStringLiteral("Datei : broken.bin: 2 Fehler, 1 Warnung"));
+}
+
+// The line, the action and the open dialog take the new language at once.
+void tst_check::followsthelanguage()
+{
+    languagefolder languages(QStringLiteral("C"), {QStringLiteral("Velquin_de.qm"), QStringLiteral("Velquin_en.qm")});
+    displayfolder folder;
+    QCOMPARE(folder.use(), LUMBRA_OK);
+    velquin window(nullptr, {QStringLiteral("Velquin")});
+    windowprobe probe(window);
+    window.show();
+    QVERIFY(window.loadfile(file(QStringLiteral("broken.bin"), broken())));
+    probe.checkaction()->trigger();
+    QAction *english = nullptr;
+    for (QAction *action : probe.languagemenu()->actions())
+        english = action->data().toString() == QLatin1String("en") ? action : english;
+    QVERIFY(english);
+    english->trigger();
+
+    QCOMPARE(probe.checklabel()->text(), QStringLiteral("2 errors, 1 warning"));
+    QCOMPARE(probe.checkaction()->text(), QStringLiteral("Check"));
+    checkdialog *dialog = probe.checkwindow();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Check"));
+    QCOMPARE(dialog->summaryline()->text(), QStringLiteral("File : broken.bin: 2 errors, 1 warning"));
+    QCOMPARE(column(dialog->findingview(), 0),
+             (QStringList{QStringLiteral("Error"), QStringLiteral("Error"), QStringLiteral("Warning")}));
+    QCOMPARE(dialog->findingview()->topLevelItem(0)->text(3), QStringLiteral("The checksum of block 0 is wrong."));
 }
 
 void tst_check::sendasks_data()
