@@ -50,7 +50,7 @@ void velquin::write()
     QString sourcetext;
     if (source >= 0 && source < decoders.size()) {
         const edid *decoder = decoders.at(source);
-        if (!sendable(decoder->length(), sources.at(source)->firstmissing))
+        if (!sendable(decoder->length(), sources.at(source)->firstmissing) || !errorsaccepted(source, true))
             return;
         bytes = QByteArray(sourceentry::size, '\0');
         decoder->rawdata(bytes.data());

@@ -161,6 +161,7 @@ void velquin::endreading()
 
 void velquin::combochanged(int index)
 {
+    showcheck(index);
     if (index < 0 || index >= decoders.size())
         return;
     // A display that could not be read has no bytes to show.

@@ -45,6 +45,7 @@ velquin::velquin(splash *splashscreen, const QStringList &arguments)
     buildtoolbar();
     buildoverrideaction();
     buildstatusbar();
+    buildcheck();
     connect(&targetdialog, &senddialog::statusmessage, statusbar, &QStatusBar::showMessage);
     connect(&targetdialog, &senddialog::displayread, this, &velquin::displayread);
     buildaboutdialog();

@@ -2,6 +2,8 @@
 // again at each switch of language, so that no text is written twice.
 #include "velquin.h"
 
+#include "checkdialog.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,6 +37,7 @@ void velquin::settexts()
     quitaction->setText(tr("Beenden"));
     advancedaction->setText(tr("Erweiterte Einstellungen"));
     decodingaction->setText(tr("CTA-861-H Dekodierung"));
+    checkaction->setText(tr("Prüfen"));
 
     openaction->setStatusTip(tr("Läd den Inhalt einer EDID .bin Datei in das Listenfeld"));
     backupaction->setStatusTip(tr("Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde"));
@@ -54,6 +57,9 @@ void velquin::settexts()
     advancedaction->setStatusTip(tr("Erlaubt Änderungen der EDID Rohdaten"));
     decodingaction->setStatusTip(decodingtip());
     refreshaction->setStatusTip(tr("Bereinigt und aktualisiert die Monitorliste"));
+    checkaction->setStatusTip(tr("Listet, was in der aktuellen EDID gegen den Standard verstößt"));
+    checklabel->setStatusTip(tr("Ergebnis der Prüfung der EDID; „Prüfen“ listet die Befunde"));
+    checkwindow->retranslate();
 
     targetdialog.retranslate();
     aboutclose->setText(tr("S&chließen"));
