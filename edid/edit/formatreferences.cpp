@@ -115,6 +115,26 @@ QByteArray hdmithreed(const datablock &block, const QList<int> &from, int oldcou
     return result;
 }
 
+// The HDMI VICs without those whose CTA-861 VIC was offered and no longer
+// is: an HDMI VIC must have its equivalent among the video formats.
+QByteArray hdmivics(const datablock &block, const QList<int> &gone)
+{
+    static const int equivalent[] = {0, 95, 94, 93, 98};
+    const hdmiblock layout = hdmiblock::parse(block);
+    if (!layout.video || layout.viccount == 0)
+        return block.bytes;
+    QByteArray b = block.bytes;
+    for (int i = layout.vicstart + layout.viccount - 1; i >= layout.vicstart; --i) {
+        const int code = at(b, i);
+        if (code >= 1 && code <= 4 && gone.contains(equivalent[code]))
+            b.remove(i, 1);
+    }
+    const int count = layout.viccount - int(block.bytes.size() - b.size());
+    b[layout.lengthbyte] = static_cast<char>((at(b, layout.lengthbyte) & 0x1F) | count << 5);
+    b[0] = static_cast<char>((at(b, 0) & 0xE0) | ((b.size() - 1) & 0x1F));
+    return b;
+}
+
 // The preference block without the VICs no longer offered; empty when none is left.
 QByteArray preference(const QByteArray &block, const QList<int> &gone)
 {
@@ -167,7 +187,7 @@ void follow(const QList<datablock> &before, QList<datablock> &after)
         if (block.is(ctablocks::extendedtag, ctablocks::ycbcr420map) && block.length() > 1)
             changed = ycbcr420map(block.bytes, from);
         else if (block.is(ctablocks::vendortag) && block.oui() == ctablocks::hdmioui)
-            changed = hdmithreed(block, from, int(old.size()));
+            changed = hdmivics(datablock{hdmithreed(block, from, int(old.size()))}, gone);
         else if (block.is(ctablocks::extendedtag, ctablocks::videopreference))
             changed = preference(block.bytes, gone);
         if (changed.isEmpty())

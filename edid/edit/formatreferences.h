@@ -6,8 +6,9 @@
 // The blocks that point at the short video descriptors by their position in
 // the video data blocks: the YCbCr 4:2:0 capability map (a bit per
 // position), the HDMI block's 3D mask and 2D VIC order entries (positions
-// 0-15), and the video format preference block (by VIC, for the formats
-// that are no longer offered).
+// 0-15); and those that name formats by VIC, which must be among them: the
+// video format preference block and the HDMI VICs (by their CTA-861
+// equivalents).
 namespace formatreferences {
 
 // The VIC of a short video descriptor's byte: 129-192 are VICs 1-64 marked native.
