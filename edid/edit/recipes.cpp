@@ -50,7 +50,8 @@ const QList<recipe> recipelist = {
     {"dvi", QT_TRANSLATE_NOOP("recipes", "DVI (ohne Audio)")},
 };
 
-using blockchange = std::function<void(QList<datablock> &)>;
+// Changes the data blocks of one extension, which has `room` bytes free.
+using blockchange = std::function<void(QList<datablock> &, int room)>;
 
 // Clears `flags` in byte 3 of every CTA-861 extension from revision 2 and
 // changes the data blocks of those from revision 3; refused when one of them
@@ -71,7 +72,7 @@ editresult eachextension(QByteArrayView bytes, int flags, const blockchange &cha
         if (!blocks)
             return editresult::refused(bytes, why);
         QList<datablock> changed = *blocks;
-        change(changed);
+        change(changed, ctablocks::freebytes(result, e));
         if (changed == *blocks)
             continue;
         const editresult written = ctablocks::write(result, e, changed);
@@ -107,7 +108,7 @@ QByteArray withoutlarge(const QByteArray &block, int first, bool svr)
     return kept;
 }
 
-void only1080pblocks(QList<datablock> &blocks)
+void only1080pblocks(QList<datablock> &blocks, int)
 {
     for (qsizetype k = blocks.size() - 1; k >= 0; --k) {
         datablock &block = blocks[k];
@@ -166,8 +167,9 @@ editresult only1080p(QByteArrayView bytes)
 
 editresult stereopcm(QByteArrayView bytes)
 {
-    return eachextension(bytes, 0, [](QList<datablock> &blocks) {
+    return eachextension(bytes, 0, [](QList<datablock> &blocks, int room) {
         int place = -1;
+        int oldsize = 0;
         int depths = 0x01; // 16 bits
         for (qsizetype k = blocks.size() - 1; k >= 0; --k) {
             if (!blocks[k].is(ctablocks::audiotag))
@@ -181,6 +183,7 @@ editresult stereopcm(QByteArrayView bytes)
                 }
             }
             place = int(k);
+            oldsize += int(b.size());
             blocks.removeAt(k);
         }
         if (place < 0)
@@ -195,14 +198,16 @@ editresult stereopcm(QByteArrayView bytes)
                 speakers = true;
             }
         }
-        if (!speakers)
+        // Two channels need no speaker allocation: a new block goes in only where it fits.
+        const int newsize = 1 + 3 + 1 + 3;
+        if (!speakers && newsize - oldsize <= room)
             blocks.insert(place + 1, datablock::make(ctablocks::speakertag, frontpair));
     });
 }
 
 editresult nohdr(QByteArrayView bytes)
 {
-    return eachextension(bytes, 0, [](QList<datablock> &blocks) {
+    return eachextension(bytes, 0, [](QList<datablock> &blocks, int) {
         removeif(blocks, [](const datablock &block) {
             return block.is(ctablocks::extendedtag, ctablocks::hdrstatic) || block.is(ctablocks::extendedtag, ctablocks::hdrdynamic)
                 || (block.is(ctablocks::extendedtag, ctablocks::vendorvideo)
@@ -219,7 +224,7 @@ void clearbits(datablock &block, int byte, int bits)
 
 editresult rgbonly(QByteArrayView bytes)
 {
-    editresult result = eachextension(bytes, ycbcrflags, [](QList<datablock> &blocks) {
+    editresult result = eachextension(bytes, ycbcrflags, [](QList<datablock> &blocks, int) {
         // The formats only the 4:2:0 video data block offered are no longer offered at all.
         QList<int> only420;
         for (const datablock &block : blocks)
@@ -260,7 +265,7 @@ editresult rgbonly(QByteArrayView bytes)
 
 editresult dvi(QByteArrayView bytes, bool keephdmi)
 {
-    return eachextension(bytes, basicaudio, [keephdmi](QList<datablock> &blocks) {
+    return eachextension(bytes, basicaudio, [keephdmi](QList<datablock> &blocks, int) {
         removeif(blocks, [keephdmi](const datablock &block) {
             const int ext = block.extended();
             const bool audio = block.is(ctablocks::audiotag) || block.is(ctablocks::speakertag)

@@ -32,7 +32,8 @@ QString title(const recipe &r);
 //   VIC 16 (1920x1080 at 60 Hz), keeping its image size.
 // - "stereo-pcm": the audio data blocks become one descriptor, 2-channel LPCM
 //   at 32/44.1/48 kHz (with the bit depths of the first LPCM descriptor, else
-//   16 bits); the speaker allocation FL/FR.
+//   16 bits); the speaker allocation FL/FR (a new speaker block only where
+//   it fits: two channels need none).
 // - "no-hdr": the HDR static and dynamic metadata blocks out, and the vendor
 //   video blocks of HDR10+ and Dolby Vision, which offer dynamic metadata too.
 // - "rgb-only": the colour encodings of a digital EDID 1.4 base block set to

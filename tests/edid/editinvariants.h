@@ -76,6 +76,14 @@ inline QList<int> ctaextensions(const QByteArray &b)
 }
 
 // The 18-byte descriptors behind the data blocks that hold anything.
+inline QList<QByteArray> blockbytes(const QList<block> &blocks)
+{
+    QList<QByteArray> all;
+    for (const block &k : blocks)
+        all.append(k.bytes);
+    return all;
+}
+
 inline QList<QByteArray> extensiondescriptors(const QByteArray &b, int s)
 {
     QList<QByteArray> found;
@@ -208,12 +216,17 @@ inline QStringList problems(const QByteArray &before, const QByteArray &after, b
         const QList<QByteArray> timings = extensiondescriptors(after, s);
         if (timings != extensiondescriptors(before, s))
             found << QStringLiteral("extension at %1: detailed timings changed").arg(s);
-        const int padding = (d < 4 ? 4 : d) + 18 * int(timings.size());
-        if (d >= 4 && after.mid(s + padding, 127 - padding).count('\0') != 127 - padding)
+        // Laid out anew, the extension has zeros behind its timings.
+        const bool rewritten = blockbytes(*old) != blockbytes(*now) || d != at(before, s + 2);
+        int padding = d < 4 ? 4 : d;
+        for (int o = d; d >= 4 && o + 18 <= 127; o += 18)
+            if (after.mid(s + o, 18).count('\0') != 18)
+                padding = o + 18;
+        if (rewritten && d >= 4 && after.mid(s + padding, 127 - padding).count('\0') != 127 - padding)
             found << QStringLiteral("extension at %1: no zero padding behind the timings").arg(s);
         const QList<int> list = vics(*now);
         for (const block &k : *now) {
-            if (k.tag == 7 && k.extended == 15) {
+            if (k.tag == 7 && k.extended == 15 && !blockbytes(*old).contains(k.bytes)) {
                 // No bit past the last format, no byte more than needed.
                 if (k.bytes.size() - 2 > (list.size() + 7) / 8)
                     found << QStringLiteral("extension at %1: 4:2:0 map longer than the video formats").arg(s);
@@ -230,7 +243,8 @@ inline QStringList problems(const QByteArray &before, const QByteArray &after, b
         const threed old3d = hdmithreed(*old), new3d = hdmithreed(*now);
         if (old3d.valid && new3d.present && !new3d.valid)
             found << QStringLiteral("extension at %1: HDMI 3D part broken").arg(s);
-        if (new3d.valid && new3d.largestindex >= qMin<int>(16, list.size()))
+        const bool pastbefore = old3d.valid && old3d.largestindex >= qMin<int>(16, int(vics(*old).size()));
+        if (new3d.valid && new3d.largestindex >= qMin<int>(16, list.size()) && !pastbefore)
             found << QStringLiteral("extension at %1: a 2D VIC order entry points past the formats").arg(s);
         const QList<int> oldlist = vics(*old);
         for (int i = 0; i < list.size() && i < 16; ++i) {
