@@ -3967,4 +3967,84 @@
         <translation>Erledigt: %1 verwendet wieder die EDID der Anzeige.</translation>
     </message>
 </context>
+<context>
+    <name>audioformats</name>
+    <message>
+        <source>Die Lautsprecherbelegung hat 24 Bits.</source>
+        <translation>Die Lautsprecherbelegung hat 24 Bits.</translation>
+    </message>
+</context>
+<context>
+    <name>ctablocks</name>
+    <message>
+        <source>Hier liegt keine CTA-861-Erweiterung.</source>
+        <translation>Hier liegt keine CTA-861-Erweiterung.</translation>
+    </message>
+    <message>
+        <source>Eine CTA-861-Erweiterung vor Revision 3 hat keine Datenblöcke.</source>
+        <translation>Eine CTA-861-Erweiterung vor Revision 3 hat keine Datenblöcke.</translation>
+    </message>
+    <message>
+        <source>Der Versatz der Detailed Timings (Byte 2 der Erweiterung) ist ungültig.</source>
+        <translation>Der Versatz der Detailed Timings (Byte 2 der Erweiterung) ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Ein Datenblock reicht über den Beginn der Detailed Timings hinaus.</source>
+        <translation>Ein Datenblock reicht über den Beginn der Detailed Timings hinaus.</translation>
+    </message>
+    <message>
+        <source>Ein Datenblock hat 0 bis 31 Bytes Inhalt.</source>
+        <translation>Ein Datenblock hat 0 bis 31 Bytes Inhalt.</translation>
+    </message>
+    <message>
+        <source>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</source>
+        <translation>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>Diesen Datenblock gibt es nicht.</source>
+        <translation>Diesen Datenblock gibt es nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>recipes</name>
+    <message>
+        <source>Nur 1080p (4K-Formate entfernen)</source>
+        <translation>Nur 1080p (4K-Formate entfernen)</translation>
+    </message>
+    <message>
+        <source>Nur Stereo-PCM</source>
+        <translation>Nur Stereo-PCM</translation>
+    </message>
+    <message>
+        <source>Ohne HDR</source>
+        <translation>Ohne HDR</translation>
+    </message>
+    <message>
+        <source>Nur RGB</source>
+        <translation>Nur RGB</translation>
+    </message>
+    <message>
+        <source>DVI (ohne Audio)</source>
+        <translation>DVI (ohne Audio)</translation>
+    </message>
+    <message>
+        <source>Dieses Rezept gibt es nicht: %1</source>
+        <translation>Dieses Rezept gibt es nicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>videoformats</name>
+    <message>
+        <source>VIC %1 gibt es nicht.</source>
+        <translation>VIC %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>VIC %1 steht zweimal in der Liste.</source>
+        <translation>VIC %1 steht zweimal in der Liste.</translation>
+    </message>
+    <message>
+        <source>Nur VIC 1 bis 64 können als nativ markiert werden.</source>
+        <translation>Nur VIC 1 bis 64 können als nativ markiert werden.</translation>
+    </message>
+</context>
 </TS>
