@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStringList>
@@ -282,7 +283,7 @@ inline QSet<QString> decodefailures(const QByteArray &bytes)
         return lines;
     for (const QString &line : out.mid(start).split(QLatin1Char('\n')))
         if (line.startsWith(QLatin1String("  ")) && !line.startsWith(QLatin1String("    ")))
-            lines.insert(line.trimmed());
+            lines.insert(line.trimmed().replace(QRegularExpression(QStringLiteral("#\\d+")), QStringLiteral("#N")));
     return lines;
 }
 
