@@ -4047,4 +4047,43 @@
         <translation>Nur VIC 1 bis 64 können als nativ markiert werden.</translation>
     </message>
 </context>
+<context>
+    <name>timingplacement</name>
+    <message>
+        <source>Im Basisblock ist kein Deskriptor frei.</source>
+        <translation>Im Basisblock ist kein Deskriptor frei.</translation>
+    </message>
+    <message>
+        <source>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</source>
+        <translation>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>EDID 1.0 kennt in den Deskriptoren nur Detailed Timings.</source>
+        <translation>EDID 1.0 kennt in den Deskriptoren nur Detailed Timings.</translation>
+    </message>
+    <message>
+        <source>Ab EDID 1.3 muss der erste Deskriptor ein Detailed Timing sein.</source>
+        <translation>Ab EDID 1.3 muss der erste Deskriptor ein Detailed Timing sein.</translation>
+    </message>
+    <message>
+        <source>Hier liegt kein Detailed Timing.</source>
+        <translation>Hier liegt kein Detailed Timing.</translation>
+    </message>
+    <message>
+        <source>Dieses Timing lässt sich nicht weiter verschieben.</source>
+        <translation>Dieses Timing lässt sich nicht weiter verschieben.</translation>
+    </message>
+    <message>
+        <source>Das Timing (%1 kHz, %2 Hz, %3 MHz) liegt außerhalb der Bereichsgrenzen (%4-%5 kHz, %6-%7 Hz, %8 MHz).</source>
+        <translation>Das Timing (%1 kHz, %2 Hz, %3 MHz) liegt außerhalb der Bereichsgrenzen (%4-%5 kHz, %6-%7 Hz, %8 MHz).</translation>
+    </message>
+    <message>
+        <source>Die EDID hat keine Bereichsgrenzen.</source>
+        <translation>Die EDID hat keine Bereichsgrenzen.</translation>
+    </message>
+    <message>
+        <source>Die Bereichsgrenzen können diese Werte nicht aufnehmen.</source>
+        <translation>Die Bereichsgrenzen können diese Werte nicht aufnehmen.</translation>
+    </message>
+</context>
 </TS>
