@@ -4317,4 +4317,123 @@
         <translation>Ergebnis der Prüfung der EDID; „Prüfen“ listet die Befunde</translation>
     </message>
 </context>
+<context>
+    <name>audioformats</name>
+    <message>
+        <source>Die Lautsprecherbelegung hat 24 Bits.</source>
+        <translation>Die Lautsprecherbelegung hat 24 Bits.</translation>
+    </message>
+</context>
+<context>
+    <name>ctablocks</name>
+    <message>
+        <source>Hier liegt keine CTA-861-Erweiterung.</source>
+        <translation>Hier liegt keine CTA-861-Erweiterung.</translation>
+    </message>
+    <message>
+        <source>Eine CTA-861-Erweiterung vor Revision 3 hat keine Datenblöcke.</source>
+        <translation>Eine CTA-861-Erweiterung vor Revision 3 hat keine Datenblöcke.</translation>
+    </message>
+    <message>
+        <source>Der Versatz der Detailed Timings (Byte 2 der Erweiterung) ist ungültig.</source>
+        <translation>Der Versatz der Detailed Timings (Byte 2 der Erweiterung) ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Ein Datenblock reicht über den Beginn der Detailed Timings hinaus.</source>
+        <translation>Ein Datenblock reicht über den Beginn der Detailed Timings hinaus.</translation>
+    </message>
+    <message>
+        <source>Ein Datenblock hat 0 bis 31 Bytes Inhalt.</source>
+        <translation>Ein Datenblock hat 0 bis 31 Bytes Inhalt.</translation>
+    </message>
+    <message>
+        <source>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</source>
+        <translation>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>Diesen Datenblock gibt es nicht.</source>
+        <translation>Diesen Datenblock gibt es nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>recipes</name>
+    <message>
+        <source>Nur 1080p (4K-Formate entfernen)</source>
+        <translation>Nur 1080p (4K-Formate entfernen)</translation>
+    </message>
+    <message>
+        <source>Nur Stereo-PCM</source>
+        <translation>Nur Stereo-PCM</translation>
+    </message>
+    <message>
+        <source>Ohne HDR</source>
+        <translation>Ohne HDR</translation>
+    </message>
+    <message>
+        <source>Nur RGB</source>
+        <translation>Nur RGB</translation>
+    </message>
+    <message>
+        <source>DVI (ohne Audio)</source>
+        <translation>DVI (ohne Audio)</translation>
+    </message>
+    <message>
+        <source>Dieses Rezept gibt es nicht: %1</source>
+        <translation>Dieses Rezept gibt es nicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>videoformats</name>
+    <message>
+        <source>VIC %1 gibt es nicht.</source>
+        <translation>VIC %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>VIC %1 steht zweimal in der Liste.</source>
+        <translation>VIC %1 steht zweimal in der Liste.</translation>
+    </message>
+    <message>
+        <source>Nur VIC 1 bis 64 können als nativ markiert werden.</source>
+        <translation>Nur VIC 1 bis 64 können als nativ markiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>timingplacement</name>
+    <message>
+        <source>Im Basisblock ist kein Deskriptor frei.</source>
+        <translation>Im Basisblock ist kein Deskriptor frei.</translation>
+    </message>
+    <message>
+        <source>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</source>
+        <translation>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>EDID 1.0 kennt in den Deskriptoren nur Detailed Timings.</source>
+        <translation>EDID 1.0 kennt in den Deskriptoren nur Detailed Timings.</translation>
+    </message>
+    <message>
+        <source>Ab EDID 1.3 muss der erste Deskriptor ein Detailed Timing sein.</source>
+        <translation>Ab EDID 1.3 muss der erste Deskriptor ein Detailed Timing sein.</translation>
+    </message>
+    <message>
+        <source>Hier liegt kein Detailed Timing.</source>
+        <translation>Hier liegt kein Detailed Timing.</translation>
+    </message>
+    <message>
+        <source>Dieses Timing lässt sich nicht weiter verschieben.</source>
+        <translation>Dieses Timing lässt sich nicht weiter verschieben.</translation>
+    </message>
+    <message>
+        <source>Das Timing (%1 kHz, %2 Hz, %3 MHz) liegt außerhalb der Bereichsgrenzen (%4-%5 kHz, %6-%7 Hz, %8 MHz).</source>
+        <translation>Das Timing (%1 kHz, %2 Hz, %3 MHz) liegt außerhalb der Bereichsgrenzen (%4-%5 kHz, %6-%7 Hz, %8 MHz).</translation>
+    </message>
+    <message>
+        <source>Die EDID hat keine Bereichsgrenzen.</source>
+        <translation>Die EDID hat keine Bereichsgrenzen.</translation>
+    </message>
+    <message>
+        <source>Die Bereichsgrenzen können diese Werte nicht aufnehmen.</source>
+        <translation>Die Bereichsgrenzen können diese Werte nicht aufnehmen.</translation>
+    </message>
+</context>
 </TS>

@@ -4317,4 +4317,123 @@
         <translation>Result of the EDID&apos;s check; “Check” lists the findings</translation>
     </message>
 </context>
+<context>
+    <name>audioformats</name>
+    <message>
+        <source>Die Lautsprecherbelegung hat 24 Bits.</source>
+        <translation>The speaker allocation has 24 bits.</translation>
+    </message>
+</context>
+<context>
+    <name>ctablocks</name>
+    <message>
+        <source>Hier liegt keine CTA-861-Erweiterung.</source>
+        <translation>There is no CTA-861 extension here.</translation>
+    </message>
+    <message>
+        <source>Eine CTA-861-Erweiterung vor Revision 3 hat keine Datenblöcke.</source>
+        <translation>A CTA-861 extension before revision 3 has no data blocks.</translation>
+    </message>
+    <message>
+        <source>Der Versatz der Detailed Timings (Byte 2 der Erweiterung) ist ungültig.</source>
+        <translation>The offset of the detailed timings (byte 2 of the extension) is invalid.</translation>
+    </message>
+    <message>
+        <source>Ein Datenblock reicht über den Beginn der Detailed Timings hinaus.</source>
+        <translation>A data block runs past the start of the detailed timings.</translation>
+    </message>
+    <message>
+        <source>Ein Datenblock hat 0 bis 31 Bytes Inhalt.</source>
+        <translation>A data block holds 0 to 31 bytes.</translation>
+    </message>
+    <message>
+        <source>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</source>
+        <translation>That does not fit into the 128 bytes of the extension: %1 bytes are missing.</translation>
+    </message>
+    <message>
+        <source>Diesen Datenblock gibt es nicht.</source>
+        <translation>There is no such data block.</translation>
+    </message>
+</context>
+<context>
+    <name>recipes</name>
+    <message>
+        <source>Nur 1080p (4K-Formate entfernen)</source>
+        <translation>1080p only (remove 4K formats)</translation>
+    </message>
+    <message>
+        <source>Nur Stereo-PCM</source>
+        <translation>Stereo PCM only</translation>
+    </message>
+    <message>
+        <source>Ohne HDR</source>
+        <translation>Without HDR</translation>
+    </message>
+    <message>
+        <source>Nur RGB</source>
+        <translation>RGB only</translation>
+    </message>
+    <message>
+        <source>DVI (ohne Audio)</source>
+        <translation>DVI (without audio)</translation>
+    </message>
+    <message>
+        <source>Dieses Rezept gibt es nicht: %1</source>
+        <translation>There is no such recipe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>videoformats</name>
+    <message>
+        <source>VIC %1 gibt es nicht.</source>
+        <translation>VIC %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>VIC %1 steht zweimal in der Liste.</source>
+        <translation>VIC %1 is in the list twice.</translation>
+    </message>
+    <message>
+        <source>Nur VIC 1 bis 64 können als nativ markiert werden.</source>
+        <translation>Only VIC 1 to 64 can be marked native.</translation>
+    </message>
+</context>
+<context>
+    <name>timingplacement</name>
+    <message>
+        <source>Im Basisblock ist kein Deskriptor frei.</source>
+        <translation>No descriptor of the base block is free.</translation>
+    </message>
+    <message>
+        <source>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</source>
+        <translation>That does not fit into the 128 bytes of the extension: %1 bytes are missing.</translation>
+    </message>
+    <message>
+        <source>EDID 1.0 kennt in den Deskriptoren nur Detailed Timings.</source>
+        <translation>EDID 1.0 knows only detailed timings in its descriptors.</translation>
+    </message>
+    <message>
+        <source>Ab EDID 1.3 muss der erste Deskriptor ein Detailed Timing sein.</source>
+        <translation>From EDID 1.3 on the first descriptor must be a detailed timing.</translation>
+    </message>
+    <message>
+        <source>Hier liegt kein Detailed Timing.</source>
+        <translation>There is no detailed timing here.</translation>
+    </message>
+    <message>
+        <source>Dieses Timing lässt sich nicht weiter verschieben.</source>
+        <translation>This timing cannot be moved further.</translation>
+    </message>
+    <message>
+        <source>Das Timing (%1 kHz, %2 Hz, %3 MHz) liegt außerhalb der Bereichsgrenzen (%4-%5 kHz, %6-%7 Hz, %8 MHz).</source>
+        <translation>The timing (%1 kHz, %2 Hz, %3 MHz) lies outside the range limits (%4-%5 kHz, %6-%7 Hz, %8 MHz).</translation>
+    </message>
+    <message>
+        <source>Die EDID hat keine Bereichsgrenzen.</source>
+        <translation>The EDID has no range limits.</translation>
+    </message>
+    <message>
+        <source>Die Bereichsgrenzen können diese Werte nicht aufnehmen.</source>
+        <translation>The range limits cannot hold these values.</translation>
+    </message>
+</context>
 </TS>
