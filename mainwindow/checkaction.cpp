@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
 
@@ -40,7 +41,8 @@ void velquin::buildcheck()
     checkaction->setShortcut(QKeySequence(QStringLiteral("F7")));
     checkaction->setEnabled(false);
     connect(checkaction, &QAction::triggered, this, &velquin::opencheck);
-    addAction(checkaction); // the shortcut works wherever the action is shown
+    editmenu->addSeparator();
+    editmenu->addAction(checkaction);
 
     checklabel = new QLabel;
     checklabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -68,8 +70,8 @@ void velquin::opencheck()
 
 void velquin::showcheck(int index)
 {
-    const bool readable = index >= 0 && index < decoders.size() && index < sources.size()
-        && sources.at(index)->readerror == 0;
+    const bool readable = index >= 0 && index < entries.size()
+        && entries.at(index)->readerror == 0;
     checkaction->setEnabled(readable);
     if (!readable) {
         checklabel->hide();
@@ -78,7 +80,7 @@ void velquin::showcheck(int index)
                                  QByteArray(), {});
         return;
     }
-    const edid *decoder = decoders.at(index);
+    const edid *decoder = &entries.at(index)->decoder();
     const QList<finding> findings = findingsof(decoder);
     checklabel->setText(edidcheck::summary(findings));
     checklabel->setStyleSheet(edidcheck::haserror(findings) ? QStringLiteral("color: rgb(180, 0, 0)") : QString());
@@ -92,11 +94,11 @@ void velquin::showcheck(int index)
 
 bool velquin::errorsaccepted(int index, bool sending)
 {
-    if (index < 0 || index >= decoders.size())
+    if (index < 0 || index >= entries.size())
         return true;
     // What counts is what goes out: both correct a wrong checksum on the
     // way, and sending takes the blocks the EEPROM holds.
-    const edid *decoder = decoders.at(index);
+    const edid *decoder = &entries.at(index)->decoder();
     QByteArray used;
     if (sending) {
         used = QByteArray(sourceentry::size, '\0');

@@ -66,10 +66,11 @@ void velquin::paste()
         edidlength::fitting note;
         const QByteArray bytes = edidlength::fit(found.data, &note);
         const QString name = tr("Zwischenablage %1").arg(++pastecount);
-        appendsource(new edid(reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size())), true,
-                     name, tr("Datei : %1").arg(name), QStringLiteral("edid.png"));
         // The entry keeps the bytes as pasted, whatever the decoder makes of them.
-        keepbytes(sources.last(), bytes, note.firstmissing);
+        auto *entry = new sourceentry(sourceentry::origin::pasted, bytes);
+        entry->name = name;
+        entry->firstmissing = note.firstmissing;
+        appendsource(entry, tr("Datei : %1").arg(name), QStringLiteral("edid.png"));
         if (found.leftout() > 0)
             shortened.append(name);
         if (note.padded())
@@ -101,12 +102,12 @@ void velquin::paste()
 void velquin::copy()
 {
     const int index = sourcebox->currentIndex();
-    if (index < 0 || index >= decoders.size())
+    if (index < 0 || index >= entries.size())
         return;
     // The bytes a ".bin" save writes, so that a copy and a saved file agree,
     // but only the blocks the EDID declares: other tools refuse a block 1
     // that byte 126 does not announce.
-    const edid *decoder = decoders.at(index);
+    const edid *decoder = &entries.at(index)->decoder();
     const QByteArrayView bytes(reinterpret_cast<const char *>(decoder->bytes()), decoder->length());
     const QByteArray hex = edidtext::hexlines(edidtext::declaredblocks(bytes));
     QGuiApplication::clipboard()->setText(QString::fromLatin1(hex));

@@ -10,10 +10,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
-
 void velquin::enablecustom()
 {
     adjustbutton->setEnabled(removeextension->isChecked() || extenderfit->isChecked());
@@ -27,26 +23,24 @@ void velquin::customize()
     removeextension->setChecked(false);
     extenderfit->setChecked(false);
     adjustbutton->setEnabled(false);
-    if (index < 0 || index >= decoders.size() || sources.at(index)->readerror != 0)
+    if (index < 0 || index >= entries.size() || entries.at(index)->readerror != 0)
         return;
 
-    // The decoder still describes the bytes before any change, so the
-    // adaptation works on the old extension even when it is being removed.
-    sourceentry *entry = sources.at(index);
-    if (!customizeentry(*decoders.at(index), entry->data, remove, adapt)) {
+    // The adaptation works on a decoder of the entry's bytes as they are,
+    // which still describes them before any change: so it works on the old
+    // extension even when that is being removed. The entry's own decoder
+    // is left alone until the edit path replaces it.
+    const sourceentry *entry = entries.at(index);
+    QByteArray bytes = entry->bytes();
+    edid decoder(reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size()), edid::positions);
+    if (!customizeentry(decoder, reinterpret_cast<unsigned char *>(bytes.data()), remove, adapt)) {
         statusbar->showMessage(tr("Es sind keine Änderungen an der EDID Information nötig."), 3000);
         return;
     }
 
     // Removing the extension leaves block 0 alone: the blocks behind it go.
-    entry->length = edidlength::keptlength(entry->data, entry->length);
-    std::fill(entry->data + entry->length, std::end(entry->data), static_cast<unsigned char>(0));
-    delete std::exchange(decoders[index], new edid(entry->data, entry->length));
-    if (!entry->modified) {
-        sourcebox->setItemText(index, sourcebox->itemText(index) + QLatin1Char('*'));
-        entry->name += QLatin1Char('*');
-        entry->modified = true;
-    }
-    combochanged(index);
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    bytes.truncate(edidlength::keptlength(data, bytes.size()));
+    applyedit(index, bytes, tr("EDID anpassen"), 0, 0);
     statusbar->showMessage(tr("EDID Information wurde geändert."), 3000);
 }

@@ -73,11 +73,11 @@ bool velquin::loadfile(const QString &path)
                             1, this);
         }
 
-        const QString name = filename(path);
-        auto *decoder = new edid(reinterpret_cast<const unsigned char *>(buffer.constData()), int(buffer.size()));
-        appendsource(decoder, true, name, tr("Datei : %1").arg(name), QStringLiteral("edid.png"));
         // The entry keeps the bytes as read, whatever the decoder makes of them.
-        keepbytes(sources.last(), buffer, note.firstmissing);
+        auto *entry = new sourceentry(sourceentry::origin::file, buffer);
+        entry->name = filename(path);
+        entry->firstmissing = note.firstmissing;
+        appendsource(entry, tr("Datei : %1").arg(entry->name), QStringLiteral("edid.png"));
         sourcebox->setCurrentIndex(sourcebox->count() - 1);
     } catch (exception &) {
         statusbar->showMessage(tr("Einlesen abgebrochen"), 3000);
@@ -96,7 +96,7 @@ bool velquin::loadfile(const QString &path)
 void velquin::save()
 {
     const int index = sourcebox->currentIndex();
-    if (index < 0 || index >= decoders.size())
+    if (index < 0 || index >= entries.size())
         return;
     const QString path = asksavefilename(this, tr("Speichere aktuelle EDID Information"), lastdir.absolutePath(),
                                          tr("EDID File (*.bin);;EDID Report (*.txt)"));
@@ -116,7 +116,7 @@ void velquin::save()
         if (!file.open(QIODevice::WriteOnly))
             throw refuse();
 
-        const edid *decoder = decoders.at(index);
+        const edid *decoder = &entries.at(index)->decoder();
         if (raw) {
             // Every block the decoder holds: the declared ones, at least two.
             QByteArray bytes(decoder->length(), '\0');
@@ -142,8 +142,8 @@ void velquin::save()
     }
 
     if (raw) {
-        sourceentry *entry = sources.at(index);
-        entry->modified = false;
+        sourceentry *entry = entries.at(index);
+        entry->saved();
         if (entry->name.endsWith(QLatin1Char('*'))) {
             entry->name.chop(1);
             sourcebox->setItemText(index, tr("Datei : %1").arg(entry->name));

@@ -55,6 +55,18 @@ QSize rawtable::minimumSizeHint() const
     return QSize(maximumWidth(), shortest);
 }
 
+void rawtable::holdfit()
+{
+    if (isVisible())
+        fitcontents(false);
+}
+
+void rawtable::releasefit()
+{
+    if (isVisible())
+        fitcontents(true);
+}
+
 void rawtable::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);

@@ -30,6 +30,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Several changes of the cells in a row (an edit: new bytes, their marks,
+    // the lit field) fit the rows and columns once, at the end, rather than
+    // measuring every cell at each change.
+    void holdfit();
+    void releasefit();
+
 public slots:
     // Scrolls a table shorter than the grid so that the bytes offset to
     // offset + length - 1 show: their first row at least, all of them where

@@ -12,10 +12,10 @@
 
 QString velquin::sourcetext(int index) const
 {
-    const sourceentry *entry = sources.at(index);
+    const sourceentry *entry = entries.at(index);
     // The entry's own kind decides: a display's name may well hold ".bin",
     // and a file chosen in the dialog need not.
-    if (entry->isfile)
+    if (entry->isfile())
         return tr("Datei : %1").arg(entry->name);
     if (entry->systemof > 0)
         return tr("Anzeige %1 (System) : %2").arg(QString::number(entry->systemof), entry->name);
@@ -26,7 +26,7 @@ QString velquin::sourcetext(int index) const
 
 void velquin::redecode()
 {
-    if (decoders.isEmpty())
+    if (entries.isEmpty())
         return;
 
     // The user's place in the tree is found again in the new report, which
@@ -38,10 +38,8 @@ void velquin::redecode()
     const treeplace where = treeplace::of(*treeview);
     const QPoint lit = litrange;
 
-    qDeleteAll(decoders);
-    decoders.clear();
-    for (const sourceentry *entry : std::as_const(sources))
-        decoders.append(new edid(entry->data, entry->length));
+    for (sourceentry *entry : std::as_const(entries))
+        entry->decode();
 
     // Renamed in place: the current entry stays current.
     for (int i = 0; i < sourcebox->count(); ++i)
@@ -50,11 +48,11 @@ void velquin::redecode()
 
     if (!shown)
         return;
-    if (sources.at(current)->readerror != 0) {
+    if (entries.at(current)->readerror != 0) {
         combochanged(current); // nothing to keep a place in
         return;
     }
-    const edid *decoder = decoders.at(current);
+    const edid *decoder = &entries.at(current)->decoder();
     tablemodel->setdata(decoder->hextexts(), Qt::EditRole);
     treemodel->setlines(decoder->reportlines(), Qt::EditRole);
     treeview->fitcolumn(0);

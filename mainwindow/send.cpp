@@ -16,27 +16,28 @@
 
 QList<senddialog::target> velquin::sendtargets(int source, int &current) const
 {
-    // Target t is display t, whose handle is handles[t].
+    // Target t is display t, whose handle is handles[t]. Only a display
+    // takes an EDID; the system's copy of one is no display.
     current = -1;
     QList<senddialog::target> targets;
-    for (int index = 0; index < sources.size() && targets.size() < monitorcount; ++index) {
-        const sourceentry *entry = sources.at(index);
-        // Only a display takes an EDID; the system's copy of one is no display.
-        if (entry->isfile || entry->systemof > 0)
-            continue;
+    for (int display = 0; display < monitorcount; ++display) {
+        const int index = displayentry(display);
+        if (index < 0)
+            break;
+        const sourceentry *entry = entries.at(index);
         if (index == source)
-            current = int(targets.size());
+            current = display;
         QString text = sourcebox->itemText(index);
         // An adapted display entry is still the same display.
         if (text.endsWith(QLatin1Char('*')))
             text.chop(1);
-        const lumbra_handle handle = handles[targets.size()];
+        const lumbra_handle handle = handles[display];
         char connector[128] = {};
         if (GetConnectorName(handle, connector, sizeof connector) != LUMBRA_OK)
             connector[0] = '\0';
-        targets.append({text, handle,
-                        QByteArray(reinterpret_cast<const char *>(entry->displaybytes), sourceentry::size),
-                        QString::fromLatin1(connector), entry->modified});
+        QByteArray listed = entry->displaybytes.left(sourceentry::size);
+        listed.append(QByteArray(sourceentry::size - listed.size(), '\0'));
+        targets.append({text, handle, listed, QString::fromLatin1(connector), entry->modified});
     }
     return targets;
 }
@@ -48,9 +49,9 @@ void velquin::write()
     const int source = sourcebox->currentIndex();
     QByteArray bytes;
     QString sourcetext;
-    if (source >= 0 && source < decoders.size()) {
-        const edid *decoder = decoders.at(source);
-        if (!sendable(decoder->length(), sources.at(source)->firstmissing) || !errorsaccepted(source, true))
+    if (source >= 0 && source < entries.size()) {
+        const edid *decoder = &entries.at(source)->decoder();
+        if (!sendable(decoder->length(), entries.at(source)->firstmissing) || !errorsaccepted(source, true))
             return;
         bytes = QByteArray(sourceentry::size, '\0');
         decoder->rawdata(bytes.data());
@@ -96,30 +97,22 @@ void velquin::displayread(int target, const QByteArray &bytes)
 {
     if (bytes.size() != sourceentry::size)
         return;
-    int index = 0;
-    for (int displays = -1; index < sources.size(); ++index) {
-        if (!sources.at(index)->isfile && sources.at(index)->systemof == 0 && ++displays == target)
-            break;
-    }
-    if (index >= sources.size())
+    const int index = displayentry(target);
+    if (index < 0)
         return;
 
-    // The entry now holds what the display holds: an adaptation that was sent
-    // is on the display, one that was not is overwritten there as well.
-    sourceentry *entry = sources.at(index);
-    const auto *raw = reinterpret_cast<const unsigned char *>(bytes.constData());
-    std::copy(raw, raw + sourceentry::size, entry->displaybytes);
-    entry->displaylength = sourceentry::size;
-    auto *decoder = new edid(raw);
-    decoder->rawdata(reinterpret_cast<char *>(entry->data));
-    entry->length = decoder->length();
+    // The entry now holds what the display holds: an adaptation or edit
+    // that was sent is on the display, one that was not is overwritten
+    // there as well. It starts anew from these bytes, without steps to undo.
+    sourceentry *entry = entries.at(index);
+    entry->displaybytes = bytes;
+    entry->restart(bytes);
     entry->firstmissing = -1;
-    delete std::exchange(decoders[index], decoder);
-    decoder->displayname(entry->name);
-    entry->modified = false;
+    entry->decoder().displayname(entry->name);
     entry->readerror = 0; // a display that could not be read has answered now
     sourcebox->setItemText(index, tr("Anzeige %1 : ").arg(target + 1) + entry->name);
     notesfollow();
     if (index == shownentry)
         combochanged(index);
+    entrychanged(index);
 }

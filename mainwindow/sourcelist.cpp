@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QUndoGroup>
 
 #include <algorithm>
 #include <iterator>
@@ -31,37 +32,33 @@ void showstate(QLabel *label, const QColor &colour, const QString &tip)
 
 void velquin::clearsources()
 {
-    qDeleteAll(decoders);
-    decoders.clear();
-    qDeleteAll(sources);
-    sources.clear();
+    // The list goes first: its signals must not reach entries being deleted.
     shownentry = -1;
     if (sourcebox)
         sourcebox->clear();
+    qDeleteAll(entries);
+    entries.clear();
 }
 
-void velquin::appendsource(edid *decoder, bool isfile, const QString &name, const QString &itemtext,
-                           const QString &icon, unsigned readerror)
+void velquin::appendsource(sourceentry *entry, const QString &itemtext, const QString &icon)
 {
-    decoders.append(decoder);
-    auto *entry = new sourceentry;
-    decoder->rawdata(reinterpret_cast<char *>(entry->data));
-    entry->length = decoder->length();
-    entry->name = name;
-    entry->isfile = isfile;
-    entry->readerror = readerror;
-    sources.append(entry);
+    entries.append(entry);
+    undogroup->addStack(&entry->undostack());
     // Adding the first item makes it current, which shows it at once.
     sourcebox->addItem(QIcon(imagefile(icon)), itemtext);
 }
 
-void velquin::keepbytes(sourceentry *entry, const QByteArray &bytes, int firstmissing)
+int velquin::displayentry(int display) const
 {
-    const int length = int(qMin<qsizetype>(bytes.size(), sourceentry::maxsize));
-    std::copy(bytes.cbegin(), bytes.cbegin() + length, entry->data);
-    std::fill(entry->data + length, std::end(entry->data), static_cast<unsigned char>(0));
-    entry->length = qMax(length, int(sourceentry::size));
-    entry->firstmissing = firstmissing;
+    // Displays come first, the unreadable ones among them; the system's
+    // copies of them and the files follow.
+    int displays = -1;
+    for (int index = 0; index < entries.size(); ++index) {
+        const sourceentry *entry = entries.at(index);
+        if (entry->from() == sourceentry::origin::display && ++displays == display)
+            return display < monitorcount ? index : -1;
+    }
+    return -1;
 }
 
 void velquin::refresh()
@@ -89,16 +86,12 @@ void velquin::refresh()
                 const exception box(result, tr("Anzeige %1").arg(monitorcount + 1), this);
                 appendunreadable(monitorcount + 1, result);
             } else {
-                const auto *bytes = reinterpret_cast<const unsigned char *>(buffer.constData());
-                auto *decoder = new edid(bytes, int(buffer.size()));
-                QString name;
-                decoder->displayname(name);
-                appendsource(decoder, false, name, tr("Anzeige %1 : ").arg(monitorcount + 1) + name,
-                             QStringLiteral("monitor.png"));
-                sourceentry *entry = sources.last();
+                auto *entry = new sourceentry(sourceentry::origin::display, buffer);
+                entry->decoder().displayname(entry->name);
                 entry->firstmissing = firstmissing;
-                std::copy(buffer.cbegin(), buffer.cend(), entry->displaybytes);
-                entry->displaylength = int(buffer.size());
+                entry->displaybytes = buffer;
+                appendsource(entry, tr("Anzeige %1 : ").arg(monitorcount + 1) + entry->name,
+                             QStringLiteral("monitor.png"));
                 if (firstmissing >= 0)
                     unreadblocks.append(tr("Anzeige %1: Block %2 und folgende nicht lesbar, mit Nullen aufgefüllt.")
                                             .arg(QString::number(monitorcount + 1), QString::number(firstmissing)));
@@ -149,7 +142,7 @@ void velquin::endreading()
     // The displays read before the failure stay usable: the current one keeps
     // its tree, now with only its first branch open as the unchecked "Liste
     // erweitern" has it. Without any, the tree shows nothing.
-    if (decoders.isEmpty()) {
+    if (entries.isEmpty()) {
         treemodel->setlines(QStringList(), Qt::EditRole);
         shownentry = -1;
         emit transmitdata(0, 0);
@@ -162,12 +155,14 @@ void velquin::endreading()
 void velquin::combochanged(int index)
 {
     showcheck(index);
-    if (index < 0 || index >= decoders.size())
+    if (index < 0 || index >= entries.size())
         return;
     // A display that could not be read has no bytes to show.
-    const bool readable = sources.at(index)->readerror == 0;
-    const edid *decoder = decoders.at(index);
+    const sourceentry *entry = entries.at(index);
+    const bool readable = entry->readerror == 0;
+    const edid *decoder = &entry->decoder();
     tablemodel->setdata(readable ? decoder->hextexts() : QStringList(), Qt::EditRole);
+    tablemodel->setchanged(readable ? entry->changed() : QBitArray());
     treemodel->setlines(readable ? decoder->reportlines() : QStringList(), Qt::EditRole);
     // A highlighted range belonged to a field of the entry shown before.
     emit transmitdata(0, 0);
@@ -176,6 +171,7 @@ void velquin::combochanged(int index)
     entryactions(index);
     shownote(index);
     shownentry = index;
+    editactions();
 }
 
 void velquin::pickentry(int index)
@@ -205,13 +201,13 @@ void velquin::showtree()
 
 void velquin::checksumstate(int index)
 {
-    if (sources.at(index)->readerror != 0) {
+    if (entries.at(index)->readerror != 0) {
         showstate(edidlabel, QColor(0, 0, 0), tr("nicht vorhanden"));
         showstate(extensionlabel, QColor(0, 0, 0), tr("nicht vorhanden"));
         return;
     }
     // Blocks 0 and 1 have a label each; the bytes are the decoder's own.
-    const edid *decoder = decoders.at(index);
+    const edid *decoder = &entries.at(index)->decoder();
     const unsigned char *bytes = decoder->bytes();
 
     const QColor valid(0, 180, 0);

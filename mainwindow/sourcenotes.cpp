@@ -32,17 +32,17 @@ QString errorphrase(unsigned code)
 
 void velquin::appendunreadable(int number, unsigned code)
 {
-    // A decoder of zeros keeps the lists in step; nothing shows or uses it.
-    const unsigned char none[sourceentry::size] = {};
-    appendsource(new edid(none), false, QString(), tr("Anzeige %1 : nicht lesbar").arg(number),
-                 QStringLiteral("monitor.png"), code);
+    // An entry of zeros: nothing shows or uses its decoder.
+    auto *entry = new sourceentry(sourceentry::origin::display, QByteArray());
+    entry->readerror = code;
+    appendsource(entry, tr("Anzeige %1 : nicht lesbar").arg(number), QStringLiteral("monitor.png"));
 }
 
 QString velquin::entrynote(int index) const
 {
-    if (index < 0 || index >= sources.size())
+    if (index < 0 || index >= entries.size())
         return QString();
-    const sourceentry *entry = sources.at(index);
+    const sourceentry *entry = entries.at(index);
     // Displays come first, so a display's number is its place in the list.
     if (entry->readerror != 0)
         return tr("Anzeige %1 konnte nicht gelesen werden: %2.")
@@ -78,9 +78,9 @@ bool velquin::shownote(int index)
 
 void velquin::entryactions(int index)
 {
-    if (index < 0 || index >= sources.size())
+    if (index < 0 || index >= entries.size())
         return;
-    const bool readable = sources.at(index)->readerror == 0;
+    const bool readable = entries.at(index)->readerror == 0;
     saveaction->setEnabled(readable);
     copyaction->setEnabled(readable);
     sendaction->setEnabled(readable);

@@ -54,18 +54,17 @@ bool velquin::systemcopy(lumbra_handle handle, const QByteArray &busbytes, QByte
 
 void velquin::appendsystementry(int number, const QByteArray &copy)
 {
-    auto *decoder = new edid(reinterpret_cast<const unsigned char *>(copy.constData()), int(copy.size()));
-    QString name;
-    decoder->displayname(name);
-    appendsource(decoder, false, name, tr("Anzeige %1 (System) : %2").arg(QString::number(number), name),
+    auto *entry = new sourceentry(sourceentry::origin::system, copy);
+    entry->decoder().displayname(entry->name);
+    entry->systemof = number;
+    appendsource(entry, tr("Anzeige %1 (System) : %2").arg(QString::number(number), entry->name),
                  QStringLiteral("monitor.png"));
-    sources.last()->systemof = number;
 }
 
 QString velquin::systemnotice() const
 {
     QStringList numbers;
-    for (const sourceentry *entry : sources) {
+    for (const sourceentry *entry : entries) {
         if (entry->systemof > 0)
             numbers << QString::number(entry->systemof);
     }

@@ -33,17 +33,17 @@ void velquin::buildoverrideaction()
 void velquin::useassystem()
 {
     const int source = sourcebox->currentIndex();
-    if (source < 0 || source >= decoders.size() || !errorsaccepted(source, false))
+    if (source < 0 || source >= entries.size() || !errorsaccepted(source, false))
         return;
     // Every block the entry declares, checksums corrected: the kernel takes
     // an EDID of any length, and its firmware loader wants exactly these.
-    const edid *decoder = decoders.at(source);
+    const edid *decoder = &entries.at(source)->decoder();
     const QByteArray blocks = correctedblocks(decoder->bytes(), decoder->length());
 
     QStringList targets;
     QStringList connectors;
     for (int display = 0; display < monitorcount; ++display) {
-        QString text = sourcebox->itemText(display);
+        QString text = sourcebox->itemText(displayentry(display));
         if (text.endsWith(QLatin1Char('*')))
             text.chop(1);
         targets << text;

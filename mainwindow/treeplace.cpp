@@ -174,7 +174,10 @@ QModelIndex treeplace::restore(QTreeView &view, bool expandall) const
     const QList<rowid> now = rowsof(*model, &indexes);
     const bool same = sameshape(rows, now);
     const auto found = [&](int row, int column) {
-        const qsizetype at = match(now, row);
+        // The same rows in the same places (the bytes edited, another
+        // language) need no search, which for every open branch would cost
+        // a walk over all rows.
+        const qsizetype at = same ? (row >= 0 && row < now.size() ? row : -1) : match(now, row);
         return at < 0 ? QModelIndex() : indexes.at(at).siblingAtColumn(column);
     };
 

@@ -12,7 +12,7 @@
 
 bool velquin::discardunsaved()
 {
-    const bool unsaved = std::any_of(sources.cbegin(), sources.cend(),
+    const bool unsaved = std::any_of(entries.cbegin(), entries.cend(),
                                      [](const sourceentry *entry) { return entry->modified; });
     if (!unsaved)
         return true;

@@ -29,8 +29,6 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 velquin::velquin(splash *splashscreen, const QStringList &arguments)
     : QMainWindow(nullptr),
       aboutdialog(nullptr),
@@ -214,6 +212,7 @@ void velquin::buildmenus()
     filemenu->addAction(copyaction);
     filemenu->addSeparator();
     filemenu->addAction(quitaction);
+    buildediting();
 
     optionsmenu = menuBar()->addMenu(QString());
     optionsmenu->addAction(expandaction);
@@ -339,7 +338,7 @@ void velquin::about()
 
 void velquin::expand()
 {
-    if (decoders.isEmpty())
+    if (entries.isEmpty())
         return;
     if (expandaction->isChecked()) {
         treeview->expandAll();

@@ -32,7 +32,8 @@ class edid;
 class edidmodel;
 class rawmodel;
 class splash;
-struct sourceentry;
+class sourceentry;
+class QUndoGroup;
 
 // The program's main window: the source list of displays and EDID files, the
 // decoded tree, the raw table and the file operations.
@@ -57,6 +58,20 @@ public:
 
     // Centres the dialog's frame over the anchor's frame.
     static void centerdialog(QWidget *anchor, QWidget *dialog);
+
+    // The edit path (entryedit.cpp). Entry `index` takes `bytes` (every block,
+    // 256 to 32768 bytes) as one step named `what` that Bearbeiten undoes;
+    // only that entry is decoded again. Shown, it keeps the user's place in
+    // the tree, marks the bytes that differ from the entry's original ones
+    // and lights `length` bytes from `offset` as a click on the field would.
+    // Bytes equal to the entry's, a wrong size or an entry without an EDID
+    // change nothing.
+    void applyedit(int index, const QByteArray &bytes, const QString &what, int offset, int length);
+    // Called after every change of an entry's bytes: an edit, its undo and
+    // redo, discarding the changes, an adjustment.
+    void entrychanged(int index);
+    // The bytes of the current entry; empty when there is none.
+    QByteArray currentbytes() const;
 
 signals:
     void transmitdata(int offset, int length);
@@ -87,6 +102,12 @@ private slots:
     void combochanged(int index);
     void receiveMessage(const QString &message);
     void about();
+    // Bearbeiten → Alle Änderungen verwerfen (entryedit.cpp): the current
+    // entry goes back to its original bytes, as a step that can be undone.
+    void discardchanges();
+    // Two hex digits typed into a cell of the raw table (entryedit.cpp).
+    void bytetyped(int offset, int value);
+    void byterefused(int offset);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -101,6 +122,19 @@ private:
     void buildcentralarea();
     void buildactions();
     void buildmenus();
+    // Bearbeiten between Datei and Optionen, and the raw table's input
+    // (entryedit.cpp).
+    void buildediting();
+    // Undo, redo and discard follow the current entry's steps.
+    void editactions();
+    // Puts bytes into an entry (the steps of the edit path call it) and
+    // shows them where the entry is shown.
+    void putbytes(const sourceentry *entry, const QByteArray &bytes, int offset, int length);
+    // The trailing "*" of the entry's name and item text follows `modified`.
+    void markunsaved(int index, bool wasmarked);
+    // The entry of display `display` (from 0, in the order of the last
+    // refresh); -1 when there is none.
+    int displayentry(int display) const;
     void buildtoolbar();
     void buildstatusbar();
     void buildoverrideaction();
@@ -133,9 +167,8 @@ private:
     // Asks whether unsaved changes may go, when there are any; true: they may.
     bool discardunsaved();
     void clearsources();
-    // Takes ownership of the decoder.
-    void appendsource(edid *decoder, bool isfile, const QString &name, const QString &itemtext,
-                      const QString &icon, unsigned readerror = 0);
+    // Takes ownership of the entry.
+    void appendsource(sourceentry *entry, const QString &itemtext, const QString &icon);
     // Entries that need a word of their own (sourcenotes.cpp): a display that
     // could not be read, and the system's EDID of a display. The note is the
     // entry's tooltip and the status bar's message while it is current.
@@ -150,8 +183,6 @@ private:
     // EDID than the EEPROM takes is offered as the system's EDID instead, one
     // with a missing block only after a question (send.cpp).
     bool sendable(int length, int firstmissing);
-    // The entry's bytes as the source gave them, padded (sourcelist.cpp).
-    static void keepbytes(sourceentry *entry, const QByteArray &bytes, int firstmissing);
     // The EDIDs the system uses (systemedid.cpp): the kernel's copy of a
     // display, where it differs from what the bus gave, becomes an entry
     // "(System)" of its own after the displays.
@@ -190,6 +221,7 @@ private:
     QMenu *languagemenu = nullptr;
     QAction *decodingaction = nullptr;
     QMenu *filemenu = nullptr;
+    QMenu *editmenu = nullptr;
     QMenu *optionsmenu = nullptr;
     QMenu *helpmenu = nullptr;
     QWidget *advancedpanel = nullptr;
@@ -217,10 +249,13 @@ private:
     QAction *checkaction = nullptr;
     QLabel *checklabel = nullptr;
     checkdialog *checkwindow = nullptr; // a child of the window
+    QAction *undoaction = nullptr;
+    QAction *redoaction = nullptr;
+    QAction *discardaction = nullptr;
+    QUndoGroup *undogroup = nullptr; // the current entry's steps are its active stack
     edidmodel *treemodel = nullptr; // owned
     rawmodel *tablemodel = nullptr; // owned
-    QList<sourceentry *> sources;   // owned
-    QList<edid *> decoders;         // owned, same index as sources
+    QList<sourceentry *> entries;   // owned, one for each item of sourcebox
     splash *splashscreen = nullptr; // not owned
     QStringList arguments;
     detailtree *treeview = nullptr;

@@ -18,6 +18,7 @@ void velquin::settexts()
     optionsgroup->setTitle(tr("Erweiterte Optionen"));
 
     filemenu->setTitle(tr("&Datei"));
+    editmenu->setTitle(tr("&Bearbeiten"));
     optionsmenu->setTitle(tr("&Optionen"));
     // The language menu and the about action take their mnemonic and their
     // short name with the first language loaded.
@@ -38,6 +39,9 @@ void velquin::settexts()
     advancedaction->setText(tr("Erweiterte Einstellungen"));
     decodingaction->setText(tr("CTA-861-H Dekodierung"));
     checkaction->setText(tr("Prüfen"));
+    undoaction->setText(tr("&Rückgängig"));
+    redoaction->setText(tr("&Wiederherstellen"));
+    discardaction->setText(tr("Alle Änderungen &verwerfen"));
 
     openaction->setStatusTip(tr("Läd den Inhalt einer EDID .bin Datei in das Listenfeld"));
     backupaction->setStatusTip(tr("Öffnet eine Sicherung, die vor dem Senden von einer Anzeige gemacht wurde"));
@@ -60,6 +64,9 @@ void velquin::settexts()
     checkaction->setStatusTip(tr("Listet, was in der aktuellen EDID gegen den Standard verstößt"));
     checklabel->setStatusTip(tr("Ergebnis der Prüfung der EDID; „Prüfen“ listet die Befunde"));
     checkwindow->retranslate();
+    undoaction->setStatusTip(tr("Nimmt die letzte Änderung der aktuellen EDID Information zurück"));
+    redoaction->setStatusTip(tr("Führt die zuletzt zurückgenommene Änderung wieder aus"));
+    discardaction->setStatusTip(tr("Setzt die aktuelle EDID Information auf ihre ursprünglichen Bytes zurück"));
 
     targetdialog.retranslate();
     aboutclose->setText(tr("S&chließen"));

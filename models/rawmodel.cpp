@@ -10,6 +10,7 @@ constexpr int extensionflag = 126;
 constexpr int headerlength = 8;
 const auto centred = Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter);
 const QColor blockground(232, 232, 232);
+const QColor changedtext(200, 0, 0);
 
 } // namespace
 
@@ -69,6 +70,14 @@ QVariant rawmodel::data(const QModelIndex &index, int role) const
         return QVariant();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(centred);
+    case Qt::EditRole:
+        return n < cells.size() ? QVariant(cells.at(n)) : QVariant();
+    case changedrole:
+        return n < changed.size() && changed.testBit(n);
+    case Qt::ForegroundRole:
+        if (n < changed.size() && changed.testBit(n))
+            return QBrush(changedtext);
+        return QVariant();
     case Qt::BackgroundRole: {
         const bool lit = lockstart >= headerlength && n >= lockstart && qint64(n) < qint64(lockstart) + locklength;
         // Blocks 2, 4, ... grey, so that each block of a longer EDID shows
@@ -111,8 +120,41 @@ QVariant rawmodel::headerData(int section, Qt::Orientation orientation, int role
 
 Qt::ItemFlags rawmodel::flags(const QModelIndex &index) const
 {
-    // Cells can be neither selected nor edited; the invisible root is no cell.
-    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    // Cells are never selected; the invisible root is no cell.
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const int n = index.row() * columns + index.column();
+    if (editable && n < cells.size())
+        return Qt::ItemIsEnabled | Qt::ItemIsEditable;
+    return Qt::ItemIsEnabled;
+}
+
+bool rawmodel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const int n = index.row() * columns + index.column();
+    const QString text = value.toString().trimmed();
+    bool hex = false;
+    const int byte = text.size() == 2 ? text.toInt(&hex, 16) : 0;
+    // toInt takes a sign as well: only the two digits make a byte.
+    if (!hex || text.at(0) == QLatin1Char('+') || text.at(0) == QLatin1Char('-')) {
+        emit byterefused(n);
+        return false;
+    }
+    emit bytetyped(n, byte);
+    return true;
+}
+
+void rawmodel::seteditable(bool on)
+{
+    editable = on;
+}
+
+void rawmodel::setchanged(const QBitArray &marks)
+{
+    changed = marks;
+    changedall();
 }
 
 void rawmodel::setdata(const QVariant &value, int role)

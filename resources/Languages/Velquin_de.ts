@@ -4316,6 +4316,50 @@
         <source>Ergebnis der Prüfung der EDID; „Prüfen“ listet die Befunde</source>
         <translation>Ergebnis der Prüfung der EDID; „Prüfen“ listet die Befunde</translation>
     </message>
+    <message>
+        <source>Alle Änderungen verwerfen</source>
+        <translation>Alle Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Alle Änderungen verworfen.</source>
+        <translation>Alle Änderungen verworfen.</translation>
+    </message>
+    <message>
+        <source>Byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <source>Byte %1: nur zwei Hexadezimalziffern (00 bis FF) möglich.</source>
+        <translation>Byte %1: nur zwei Hexadezimalziffern (00 bis FF) möglich.</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Alle Änderungen &amp;verwerfen</source>
+        <translation>Alle Änderungen &amp;verwerfen</translation>
+    </message>
+    <message>
+        <source>Nimmt die letzte Änderung der aktuellen EDID Information zurück</source>
+        <translation>Nimmt die letzte Änderung der aktuellen EDID Information zurück</translation>
+    </message>
+    <message>
+        <source>Führt die zuletzt zurückgenommene Änderung wieder aus</source>
+        <translation>Führt die zuletzt zurückgenommene Änderung wieder aus</translation>
+    </message>
+    <message>
+        <source>Setzt die aktuelle EDID Information auf ihre ursprünglichen Bytes zurück</source>
+        <translation>Setzt die aktuelle EDID Information auf ihre ursprünglichen Bytes zurück</translation>
+    </message>
 </context>
 <context>
     <name>audioformats</name>

@@ -4316,6 +4316,50 @@
         <source>Ergebnis der Prüfung der EDID; „Prüfen“ listet die Befunde</source>
         <translation>Result of the EDID&apos;s check; “Check” lists the findings</translation>
     </message>
+    <message>
+        <source>Alle Änderungen verwerfen</source>
+        <translation>Discard all changes</translation>
+    </message>
+    <message>
+        <source>Alle Änderungen verworfen.</source>
+        <translation>All changes discarded.</translation>
+    </message>
+    <message>
+        <source>Byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <source>Byte %1: nur zwei Hexadezimalziffern (00 bis FF) möglich.</source>
+        <translation>Byte %1: only two hexadecimal digits (00 to FF) possible.</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Alle Änderungen &amp;verwerfen</source>
+        <translation>&amp;Discard all changes</translation>
+    </message>
+    <message>
+        <source>Nimmt die letzte Änderung der aktuellen EDID Information zurück</source>
+        <translation>Takes back the last change of the current EDID information</translation>
+    </message>
+    <message>
+        <source>Führt die zuletzt zurückgenommene Änderung wieder aus</source>
+        <translation>Makes the change taken back last again</translation>
+    </message>
+    <message>
+        <source>Setzt die aktuelle EDID Information auf ihre ursprünglichen Bytes zurück</source>
+        <translation>Sets the current EDID information back to its original bytes</translation>
+    </message>
 </context>
 <context>
     <name>audioformats</name>

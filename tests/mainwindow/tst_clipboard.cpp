@@ -30,7 +30,7 @@ QByteArray sourcefile(const QString &path)
 
 QByteArray entrybytes(const windowprobe &probe, int index)
 {
-    return QByteArray(reinterpret_cast<const char *>(probe.sources().at(index)->data), 256);
+    return probe.entries().at(index)->bytes().left(256);
 }
 
 // The bytes the raw table shows.
@@ -108,9 +108,9 @@ void tst_clipboard::pastexrandr()
     QCOMPARE(entrybytes(probe, 1), padded(sourcefile(dell)));
     QCOMPARE(entrybytes(probe, 2), padded(sourcefile(samsung)));
     for (int i = 1; i <= 2; ++i) {
-        QVERIFY(probe.sources().at(i)->isfile);
-        QVERIFY(!probe.sources().at(i)->modified);
-        QCOMPARE(probe.sources().at(i)->name, QStringLiteral("Zwischenablage %1").arg(i));
+        QVERIFY(probe.entries().at(i)->isfile());
+        QVERIFY(!probe.entries().at(i)->modified);
+        QCOMPARE(probe.entries().at(i)->name, QStringLiteral("Zwischenablage %1").arg(i));
     }
     QCOMPARE(tablebytes(probe), padded(sourcefile(dell)));
 
@@ -150,7 +150,7 @@ void tst_clipboard::pastewithoutedid()
     probe.pasteaction()->trigger();
 
     QCOMPARE(probe.sourcebox()->count(), 0);
-    QVERIFY(probe.sources().isEmpty());
+    QVERIFY(probe.entries().isEmpty());
     QCOMPARE(box.boxes.size(), 1);
     QCOMPARE(box.boxes.at(0).icon, QMessageBox::Warning);
     QCOMPARE(box.boxes.at(0).title, QStringLiteral("Velquin Writer: Warnung"));
@@ -162,7 +162,7 @@ void tst_clipboard::pastewithoutedid()
 
     setclipboard(QString::fromUtf8(sourcefile(xrandr)));
     probe.pasteaction()->trigger();
-    QCOMPARE(probe.sources().value(0)->name, QStringLiteral("Zwischenablage 1"));
+    QCOMPARE(probe.entries().value(0)->name, QStringLiteral("Zwischenablage 1"));
 }
 
 void tst_clipboard::pastenotes_data()
@@ -207,8 +207,8 @@ void tst_clipboard::pastenotes()
     probe.pasteaction()->trigger();
 
     QCOMPARE(probe.sourcebox()->count(), entries);
-    const sourceentry *entry = probe.sources().at(entries - 1);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(entry->data), entry->length), last);
+    const sourceentry *entry = probe.entries().at(entries - 1);
+    QCOMPARE(entry->bytes(), last);
     QCOMPARE(probe.sourcebox()->currentIndex(), 0);
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("EDID eingelesen"));
     QCOMPARE(messagetime(probe.statusbar()), 3000);

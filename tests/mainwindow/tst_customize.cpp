@@ -28,7 +28,7 @@ const QString unchangedtext = QStringLiteral("Es sind keine Änderungen an der E
 
 QByteArray entrybytes(const windowprobe &probe, int index)
 {
-    return QByteArray(reinterpret_cast<const char *>(probe.sources().at(index)->data), 256);
+    return probe.entries().at(index)->bytes().left(256);
 }
 
 // Every row of the tree as its name and value, depth first.
@@ -158,7 +158,7 @@ void tst_customize::customize()
     const QByteArray before = entrybytes(probe, 1);
     const QStringList rowsbefore = treerows(probe);
     const QString itembefore = probe.sourcebox()->itemText(1);
-    const edid *olddecoder = probe.decoders().at(1);
+    const edid *olddecoder = &probe.entries().at(1)->decoder();
 
     if (remove)
         probe.removeextension()->click();
@@ -173,22 +173,22 @@ void tst_customize::customize()
     QCOMPARE(probe.statusbar()->currentMessage(), changes ? changedtext : unchangedtext);
     QCOMPARE(messagetime(probe.statusbar()), 3000);
     QCOMPARE(probe.sourcebox()->currentIndex(), 1);
-    QCOMPARE(probe.sources().at(1)->modified, changes);
+    QCOMPARE(probe.entries().at(1)->modified, changes);
     QCOMPARE(probe.sourcebox()->itemText(1), changes ? itembefore + QLatin1Char('*') : itembefore);
-    QCOMPARE(probe.sources().at(0)->modified, false);
+    QCOMPARE(probe.entries().at(0)->modified, false);
 
     // The entry holds what "EDID anpassen" makes of its bytes.
     if (expected.isEmpty())
         expected = before;
     QCOMPARE(entrybytes(probe, 1).toHex(' '), expected.toHex(' '));
     if (!changes) {
-        QCOMPARE(probe.decoders().at(1), olddecoder);
+        QCOMPARE(&probe.entries().at(1)->decoder(), olddecoder);
         QCOMPARE(treerows(probe), rowsbefore);
         return;
     }
 
     // A new decoder of the new bytes, shown in the tree and the table.
-    const edid *decoder = probe.decoders().at(1);
+    const edid *decoder = &probe.entries().at(1)->decoder();
     const edid fresh(reinterpret_cast<const unsigned char *>(expected.constData()));
     QCOMPARE(decoder->reportlines(), fresh.reportlines());
     QCOMPARE(treerows(probe), linerows(fresh.reportlines()));
@@ -214,7 +214,7 @@ void tst_customize::markedonce()
     windowprobe probe(window);
     window.loadfile(extensionfile);
     const QString item = probe.sourcebox()->itemText(0);
-    const QString name = probe.sources().at(0)->name;
+    const QString name = probe.entries().at(0)->name;
 
     probe.extenderfit()->click();
     probe.adjustbutton()->click();
@@ -222,14 +222,14 @@ void tst_customize::markedonce()
     probe.adjustbutton()->click();
     QCOMPARE(probe.statusbar()->currentMessage(), changedtext);
     QCOMPARE(probe.sourcebox()->itemText(0), item + QLatin1Char('*'));
-    QCOMPARE(probe.sources().at(0)->name, name + QLatin1Char('*'));
-    QVERIFY(probe.sources().at(0)->modified);
+    QCOMPARE(probe.entries().at(0)->name, name + QLatin1Char('*'));
+    QVERIFY(probe.entries().at(0)->modified);
 
     dialogs.saveanswer = folder.filePath(QStringLiteral("adapted.bin"));
     probe.saveaction()->trigger();
     QCOMPARE(probe.sourcebox()->itemText(0), item);
-    QCOMPARE(probe.sources().at(0)->name, name);
-    QVERIFY(!probe.sources().at(0)->modified);
+    QCOMPARE(probe.entries().at(0)->name, name);
+    QVERIFY(!probe.entries().at(0)->modified);
     // What was saved is the adjusted EDID with a zero second block.
     const QByteArray saved = readfile(dialogs.saveanswer);
     QCOMPARE(saved.left(128), entrybytes(probe, 0).left(128));
@@ -255,7 +255,7 @@ void tst_customize::removedextensionbytes()
     QCOMPARE(after.mid(128, 127), before.mid(128, 127));
     QCOMPARE(probe.extensionlabel()->toolTip(), QStringLiteral("nicht vorhanden"));
     QCOMPARE(tabletexts(probe).mid(128), QStringList(128, QStringLiteral("00")));
-    QVERIFY(!probe.decoders().at(0)->hasextension());
+    QVERIFY(!probe.entries().at(0)->decoder().hasextension());
 }
 
 // Without an entry "EDID anpassen" only unticks the boxes.
@@ -271,7 +271,7 @@ void tst_customize::noentry()
     QVERIFY(!probe.extenderfit()->isChecked());
     QVERIFY(!probe.adjustbutton()->isEnabled());
     QCOMPARE(probe.statusbar()->currentMessage(), QString());
-    QVERIFY(probe.decoders().isEmpty());
+    QVERIFY(probe.entries().isEmpty());
     QVERIFY(box.boxes.isEmpty());
 }
 

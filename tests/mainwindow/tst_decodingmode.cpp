@@ -134,23 +134,23 @@ void tst_decodingmode::switchdecodesagain()
     velquin window(nullptr, {});
     windowprobe probe(window);
     window.loadfile(file);
-    QCOMPARE(probe.decoders().size(), 1);
+    QCOMPARE(probe.entries().size(), 1);
     const QString videoline = QStringLiteral("   VIC 97\t3840x2160(p) 59.94/60Hz 16:9\t136,1");
-    QVERIFY(hasline(probe.decoders().first(), videoline));
+    QVERIFY(hasline(&probe.entries().first()->decoder(), videoline));
 
     QAction *action = decodingaction(probe);
     QVERIFY(action);
     action->trigger(); // off: the classic walk ends at the tag-7 block
     QCOMPARE(edid::currentdecoding(), edid::classic);
-    QCOMPARE(probe.decoders().size(), 1);
-    QVERIFY(!hasline(probe.decoders().first(), videoline));
-    QVERIFY(!hasline(probe.decoders().first(), QStringLiteral("  Video Capability Data Block")));
+    QCOMPARE(probe.entries().size(), 1);
+    QVERIFY(!hasline(&probe.entries().first()->decoder(), videoline));
+    QVERIFY(!hasline(&probe.entries().first()->decoder(), QStringLiteral("  Video Capability Data Block")));
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Klassische Dekodierung eingeschaltet."));
 
     action->trigger(); // on again
     QCOMPARE(edid::currentdecoding(), edid::cta861h);
-    QVERIFY(hasline(probe.decoders().first(), videoline));
-    QVERIFY(hasline(probe.decoders().first(), QStringLiteral("  Video Capability Data Block")));
+    QVERIFY(hasline(&probe.entries().first()->decoder(), videoline));
+    QVERIFY(hasline(&probe.entries().first()->decoder(), QStringLiteral("  Video Capability Data Block")));
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("CTA-861-H Dekodierung eingeschaltet."));
 }
 
@@ -229,11 +229,11 @@ void tst_decodingmode::switchopensnewblocks()
     probe.expandaction()->trigger(); // on: every branch opens
     QVERIFY(probe.expandaction()->isChecked());
     QVERIFY(allopen(probe.treeview()));
-    const int classicrows = probe.decoders().first()->reportlines().size();
+    const int classicrows = probe.entries().first()->decoder().reportlines().size();
 
     action->trigger();
     QCOMPARE(edid::currentdecoding(), edid::cta861h);
-    QVERIFY(probe.decoders().first()->reportlines().size() > classicrows);
+    QVERIFY(probe.entries().first()->decoder().reportlines().size() > classicrows);
     QVERIFY(allopen(probe.treeview()));
 
     // Off: the branches open before open again, and only those.

@@ -23,7 +23,7 @@ using namespace fixture;
 namespace {
 QByteArray entrybytes(const windowprobe &probe, int index)
 {
-    return QByteArray(reinterpret_cast<const char *>(probe.sources().at(index)->data), 256);
+    return probe.entries().at(index)->bytes().left(256);
 }
 
 // The text report of a file as the command-line report tool prints it.
@@ -132,8 +132,8 @@ void tst_files::shortfileloads()
     const QImage icon = probe.sourcebox()->itemIcon(0).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(icon, QImage(QStringLiteral(":/images/Images/Tesk/edid.png")).convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(probe.sourcebox()->currentIndex(), 0);
-    QCOMPARE(probe.sources().at(0)->name, QStringLiteral("short.bin"));
-    QVERIFY(probe.sources().at(0)->isfile);
+    QCOMPARE(probe.entries().at(0)->name, QStringLiteral("short.bin"));
+    QVERIFY(probe.entries().at(0)->isfile());
     QCOMPARE(entrybytes(probe, 0), bytes + QByteArray(128, '\0'));
     QCOMPARE(probe.rawview()->model()->index(31, 7).data().toString(), QStringLiteral("00"));
     QVERIFY(probe.saveaction()->isEnabled());
@@ -190,7 +190,7 @@ void tst_files::refusedfiles()
     QCOMPARE(box.boxes.at(0).title, QStringLiteral("Velquin Writer: Warnung"));
     QVERIFY2(box.boxes.at(0).text.contains(text.arg(file)), qPrintable(box.boxes.at(0).text));
     QCOMPARE(probe.sourcebox()->count(), 0);
-    QVERIFY(probe.sources().isEmpty());
+    QVERIFY(probe.entries().isEmpty());
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Einlesen abgebrochen"));
     QCOMPARE(probe.lastdir(), folderpath());
     if (content == "dir")
@@ -314,7 +314,7 @@ void tst_files::savingadaptedentry()
     probe.refreshaction()->trigger();
 
     // An entry as "EDID anpassen" leaves it.
-    sourceentry *entry = probe.sources().at(0);
+    sourceentry *entry = probe.entries().at(0);
     const QString name = entry->name;
     entry->name += QLatin1Char('*');
     entry->modified = true;
@@ -344,7 +344,7 @@ void tst_files::failedsavekeepsoldfile()
     velquin window(nullptr, {});
     windowprobe probe(window);
     window.loadfile(path(QStringLiteral("in.bin")));
-    probe.sources().at(0)->modified = true;
+    probe.entries().at(0)->modified = true;
 
     for (const QString &name : {QStringLiteral("old.bin"), QStringLiteral("old.txt")}) {
         box.boxes.clear();
@@ -361,7 +361,7 @@ void tst_files::failedsavekeepsoldfile()
         QCOMPARE(box.boxes.at(0).informative,
                  QStringLiteral("Möglicherweise ist kein schreibender Zugriff auf die Datei erlaubt."));
         QCOMPARE(readfile(path(name)), old);
-        QVERIFY(probe.sources().at(0)->modified);
+        QVERIFY(probe.entries().at(0)->modified);
         QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Speichern abgebrochen"));
         QFile::remove(path(name));
     }
@@ -474,7 +474,7 @@ void tst_files::secondstartnames()
 
     QVERIFY(box.boxes.isEmpty());
     QCOMPARE(probe.sourcebox()->count(), 1);
-    QCOMPARE(probe.sources().at(0)->name, name);
+    QCOMPARE(probe.entries().at(0)->name, name);
     QCOMPARE(entrybytes(probe, 0), edidbytes(withextension));
     QCOMPARE(probe.lastdir(), path(QStringLiteral("later")));
     QCOMPARE(probe.statusbar()->currentMessage(),
@@ -496,7 +496,7 @@ void tst_files::secondstartmanyfiles()
     probe.receivemessage(parts.join(QLatin1Char('?')));
     QVERIFY(box.boxes.isEmpty());
     QCOMPARE(probe.sourcebox()->count(), 2);
-    QCOMPARE(probe.sources().at(1)->name, QStringLiteral("A.BIN"));
+    QCOMPARE(probe.entries().at(1)->name, QStringLiteral("A.BIN"));
     QCOMPARE(probe.statusbar()->currentMessage(),
              QStringLiteral("Mehrere Dateien konnten nicht geöffnet werden (nur .bin Dateien lesbar)."));
 }

@@ -83,7 +83,7 @@ void tst_initialize::withoutarguments()
     QCOMPARE(splashtexts, expected);
     QVERIFY(box.boxes.isEmpty());
     QCOMPARE(probe.sourcebox()->count(), 1);
-    QVERIFY(!probe.sources().at(0)->isfile);
+    QVERIFY(!probe.entries().at(0)->isfile());
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Bereit"));
     QCOMPARE(probe.lastdir(), QDir::homePath());
 }

@@ -188,8 +188,8 @@ void tst_languages::switchlanguage()
     window.loadfile(file);
     QCOMPARE(probe.sourcebox()->count(), 3);
     QCOMPARE(probe.sourcebox()->currentIndex(), 2);
-    const QString first = probe.sources().at(0)->name;
-    const QString second = probe.sources().at(1)->name;
+    const QString first = probe.entries().at(0)->name;
+    const QString second = probe.entries().at(1)->name;
 
     struct language
     {
@@ -214,15 +214,15 @@ void tst_languages::switchlanguage()
         // The entry the user was reading stays the current one, shown in the new language.
         QCOMPARE(probe.sourcebox()->currentIndex(), 2);
         QCOMPARE(firstfield(probe), next.field);
-        QCOMPARE(probe.decoders().size(), 3);
+        QCOMPARE(probe.entries().size(), 3);
         for (int i = 0; i < 3; ++i) {
             char bytes[256];
-            probe.decoders().at(i)->rawdata(bytes);
-            QCOMPARE(QByteArray(bytes, 256), QByteArray(reinterpret_cast<const char *>(probe.sources().at(i)->data), 256));
+            probe.entries().at(i)->decoder().rawdata(bytes);
+            QCOMPARE(QByteArray(bytes, 256), probe.entries().at(i)->bytes().left(256));
         }
         // A report saved now comes out in the new language.
         QStringList report;
-        probe.decoders().at(2)->textreport(report);
+        probe.entries().at(2)->decoder().textreport(report);
         QVERIFY2(report.at(1).startsWith(next.reportline), qPrintable(report.at(1)));
     }
 }
@@ -290,7 +290,7 @@ void tst_languages::switchkeepsplace()
     QCOMPARE(litbytes(probe.rawview()), lit);
     QCOMPARE(tree->verticalScrollBar()->value(), scrolled);
     // F12 and Ctrl+S act on the second display.
-    QCOMPARE(probe.decoders().size(), 3);
+    QCOMPARE(probe.entries().size(), 3);
 
     // Escape dropped the highlight: a switch brings none back.
     QTest::keyClick(&window, Qt::Key_Escape);
@@ -314,13 +314,13 @@ void tst_languages::samelanguage()
     window.loadfile(file);
     window.loadfile(file);
     probe.statusbar()->clearMessage();
-    const QStringList lines = probe.decoders().at(1)->reportlines();
+    const QStringList lines = probe.entries().at(1)->decoder().reportlines();
 
     languageaction(probe, QStringLiteral("de"))->trigger();
     QVERIFY(probe.statusbar()->currentMessage().isEmpty());
     // Nothing rebuilt: the second entry is still the one shown.
     QCOMPARE(probe.sourcebox()->currentIndex(), 1);
-    QCOMPARE(probe.decoders().at(1)->reportlines(), lines);
+    QCOMPARE(probe.entries().at(1)->decoder().reportlines(), lines);
 }
 
 void tst_languages::incompletelanguage()
@@ -509,7 +509,7 @@ void tst_languages::pastedentries()
     velquin window(nullptr, {});
     windowprobe probe(window);
     probe.refreshaction()->trigger();
-    const QString display = probe.sources().at(0)->name;
+    const QString display = probe.entries().at(0)->name;
     const QString text = QString::fromLatin1(edidtext::hexlines(sample("02-samsung-syncmaster-sam05cd.bin")));
     QGuiApplication::clipboard()->setText(text);
     probe.pasteaction()->trigger();
@@ -521,8 +521,8 @@ void tst_languages::pastedentries()
     languageaction(probe, QStringLiteral("de"))->trigger();
     QCOMPARE(itemtexts(probe.sourcebox()),
              (QStringList{"Anzeige 1 : " + display, "Datei : Zwischenablage 1", "Datei : Clipboard 2"}));
-    QVERIFY(probe.sources().at(1)->isfile);
-    QVERIFY(probe.sources().at(2)->isfile);
+    QVERIFY(probe.entries().at(1)->isfile());
+    QVERIFY(probe.entries().at(2)->isfile());
 }
 
 // The entry of the system's EDID is named again at each switch of language
@@ -554,11 +554,11 @@ void tst_languages::systementry()
     probe.refreshaction()->trigger();
     window.loadfile(file);
     QCOMPARE(probe.sourcebox()->count(), 4);
-    QCOMPARE(probe.sources().at(2)->systemof, display);
-    QVERIFY(probe.sources().at(3)->isfile);
-    const QString first = probe.sources().at(0)->name;
-    const QString second = probe.sources().at(1)->name;
-    const QString system = probe.sources().at(2)->name;
+    QCOMPARE(probe.entries().at(2)->systemof, display);
+    QVERIFY(probe.entries().at(3)->isfile());
+    const QString first = probe.entries().at(0)->name;
+    const QString second = probe.entries().at(1)->name;
+    const QString system = probe.entries().at(2)->name;
     QVERIFY(system != second);
     // The system entry is the one read, so it is decoded and shown again too.
     probe.sourcebox()->setCurrentIndex(2);
@@ -607,11 +607,11 @@ void tst_languages::systementry()
         QCOMPARE(itemtexts(probe.sourcebox(), Qt::ToolTipRole), tips);
         QCOMPARE(probe.sourcebox()->currentIndex(), 2);
         QCOMPARE(probe.sourcebox()->currentText(), step.items.at(2));
-        QCOMPARE(probe.sources().at(2)->systemof, display);
-        QCOMPARE(probe.decoders().size(), 4);
+        QCOMPARE(probe.entries().at(2)->systemof, display);
+        QCOMPARE(probe.entries().size(), 4);
         char bytes[256];
-        probe.decoders().at(2)->rawdata(bytes);
-        QCOMPARE(QByteArray(bytes, 256), QByteArray(reinterpret_cast<const char *>(probe.sources().at(2)->data), 256));
+        probe.entries().at(2)->decoder().rawdata(bytes);
+        QCOMPARE(QByteArray(bytes, 256), probe.entries().at(2)->bytes().left(256));
     }
 }
 

@@ -30,7 +30,7 @@ QByteArray fixturefile(const QString &name)
 
 QByteArray entrybytes(const sourceentry *entry)
 {
-    return QByteArray(reinterpret_cast<const char *>(entry->data), entry->length);
+    return entry->bytes();
 }
 
 QByteArray decoderbytes(const edid *decoder)
@@ -92,20 +92,19 @@ void tst_longedid::everyroad()
 
     // Read from the display: every block, over the further segments.
     QCOMPARE(probe.sourcebox()->count(), 3);
-    QCOMPARE(entrybytes(probe.sources().at(0)), bytes);
-    QCOMPARE(probe.sources().at(0)->firstmissing, -1);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(probe.sources().at(0)->displaybytes),
-                        probe.sources().at(0)->displaylength),
+    QCOMPARE(entrybytes(probe.entries().at(0)), bytes);
+    QCOMPARE(probe.entries().at(0)->firstmissing, -1);
+    QCOMPARE(probe.entries().at(0)->displaybytes,
              bytes);
-    QCOMPARE(decoderbytes(probe.decoders().at(0)), bytes);
+    QCOMPARE(decoderbytes(&probe.entries().at(0)->decoder()), bytes);
     // The raw table has 16 rows a block.
     QCOMPARE(probe.rawview()->model()->rowCount(), bytes.size() / 8);
     QCOMPARE(probe.rawview()->model()->index(bytes.size() / 8 - 1, 7).data().toString(),
              QString::fromLatin1(bytes.right(1).toHex().toUpper()));
 
     // The system's copy of display 2: every block too.
-    QCOMPARE(probe.sources().at(2)->systemof, 2);
-    QCOMPARE(entrybytes(probe.sources().at(2)), bytes);
+    QCOMPARE(probe.entries().at(2)->systemof, 2);
+    QCOMPARE(entrybytes(probe.entries().at(2)), bytes);
 
     // Loaded from a file, saved again: the same bytes.
     QTemporaryDir dir;
@@ -114,7 +113,7 @@ void tst_longedid::everyroad()
     QVERIFY(window.loadfile(in));
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("EDID eingelesen"));
     const int loaded = probe.sourcebox()->count() - 1;
-    QCOMPARE(entrybytes(probe.sources().at(loaded)), bytes);
+    QCOMPARE(entrybytes(probe.entries().at(loaded)), bytes);
     dialogrecorder dialogs;
     dialogs.saveanswer = dir.filePath(QStringLiteral("out.bin"));
     probe.saveaction()->trigger();
@@ -136,8 +135,8 @@ void tst_longedid::everyroad()
     probe.pasteaction()->trigger();
     QVERIFY(box.boxes.isEmpty());
     QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("EDID eingelesen"));
-    QCOMPARE(entrybytes(probe.sources().last()), bytes);
-    QCOMPARE(decoderbytes(probe.decoders().last()), bytes);
+    QCOMPARE(entrybytes(probe.entries().last()), bytes);
+    QCOMPARE(decoderbytes(&probe.entries().last()->decoder()), bytes);
 
     // Report tool: --bin and --hex write every block.
     tool.start(QStringLiteral(VELQUIN_BINARY_DIR "/edidreport"), {QStringLiteral("--bin"), in});
@@ -202,8 +201,8 @@ void tst_longedid::shortandlongfiles()
     QTemporaryDir dir;
     writefile(dir.filePath(QStringLiteral("a.bin")), file);
     QVERIFY(window.loadfile(dir.filePath(QStringLiteral("a.bin"))));
-    QCOMPARE(entrybytes(probe.sources().last()), entry);
-    QCOMPARE(probe.sources().last()->firstmissing, firstmissing);
+    QCOMPARE(entrybytes(probe.entries().last()), entry);
+    QCOMPARE(probe.entries().last()->firstmissing, firstmissing);
     QCOMPARE(probe.statusbar()->currentMessage(), message);
 }
 
@@ -219,8 +218,8 @@ void tst_longedid::pastedshort()
     QGuiApplication::clipboard()->setText(QString::fromLatin1(edidtext::hexlines(two.left(128))));
     probe.pasteaction()->trigger();
     QVERIFY(box.boxes.isEmpty());
-    QCOMPARE(entrybytes(probe.sources().last()), two.left(128) + QByteArray(128, '\0'));
-    QCOMPARE(probe.sources().last()->firstmissing, 1);
+    QCOMPARE(entrybytes(probe.entries().last()), two.left(128) + QByteArray(128, '\0'));
+    QCOMPARE(probe.entries().last()->firstmissing, 1);
     QCOMPARE(probe.statusbar()->currentMessage(),
              QStringLiteral("Zwischenablage 1: Block 1 fehlt: mit Nullen aufgefüllt"));
 }
@@ -254,7 +253,7 @@ void tst_longedid::systemcopyblocks()
     probe.refreshaction()->trigger();
     QCOMPARE(probe.sourcebox()->count(), entry.isNull() ? 1 : 2);
     if (!entry.isNull())
-        QCOMPARE(entrybytes(probe.sources().at(1)), entry);
+        QCOMPARE(entrybytes(probe.entries().at(1)), entry);
 }
 
 // A display that does not take the segment pointer: its first two blocks,
@@ -270,11 +269,11 @@ void tst_longedid::unreadablesegment()
     windowprobe probe(window);
     probe.refreshaction()->trigger();
     QVERIFY(box.boxes.isEmpty());
-    QCOMPARE(entrybytes(probe.sources().at(0)), three.left(256) + QByteArray(128, '\0'));
-    QCOMPARE(probe.sources().at(0)->firstmissing, 2);
+    QCOMPARE(entrybytes(probe.entries().at(0)), three.left(256) + QByteArray(128, '\0'));
+    QCOMPARE(probe.entries().at(0)->firstmissing, 2);
     // The kernel's copy has them all, and so differs: its entry holds every block.
     QCOMPARE(probe.sourcebox()->count(), 2);
-    QCOMPARE(entrybytes(probe.sources().at(1)), three);
+    QCOMPARE(entrybytes(probe.entries().at(1)), three);
     QCOMPARE(probe.statusbar()->currentMessage(),
              QStringLiteral("Anzeige 1: Block 2 und folgende nicht lesbar, mit Nullen aufgefüllt. Das System "
                             "verwendet für Anzeige 1 eine andere EDID, als die Anzeige enthält."));

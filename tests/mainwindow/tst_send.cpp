@@ -59,7 +59,7 @@ QByteArray withbyte(QByteArray bytes, int offset, int value)
 
 QByteArray entrybytes(const sourceentry *entry)
 {
-    return QByteArray(reinterpret_cast<const char *>(entry->data), sourceentry::size);
+    return entry->bytes().left(256);
 }
 
 QByteArray decoderbytes(const edid *decoder)
@@ -71,7 +71,7 @@ QByteArray decoderbytes(const edid *decoder)
 
 QByteArray displaybytes(const sourceentry *entry)
 {
-    return QByteArray(reinterpret_cast<const char *>(entry->displaybytes), sourceentry::size);
+    return entry->displaybytes.left(sourceentry::size);
 }
 
 // What one opening of the target dialog saw.
@@ -284,7 +284,7 @@ void tst_send::targetlist()
     QCOMPARE(probe.sourcebox()->count(), 4);
     // As "EDID anpassen" leaves an adapted display.
     const QString adapted = probe.sourcebox()->itemText(1);
-    probe.sources().at(1)->name += QLatin1Char('*');
+    probe.entries().at(1)->name += QLatin1Char('*');
     probe.sourcebox()->setItemText(1, adapted + QLatin1Char('*'));
 
     const QStringList expected{probe.sourcebox()->itemText(0), adapted, probe.sourcebox()->itemText(2)};
@@ -562,11 +562,11 @@ void tst_send::send()
     }
     const int current = probe.sourcebox()->currentIndex();
     QCOMPARE(current, c.fromdisplay ? 0 : 3);
-    QCOMPARE(entrybytes(probe.sources().at(current)), padded(c.source));
+    QCOMPARE(entrybytes(probe.entries().at(current)), padded(c.source));
     const QString sourcetext = probe.sourcebox()->itemText(current);
     const QString targetname = probe.sourcebox()->itemText(1);
-    QCOMPARE(displaybytes(probe.sources().at(1)), second);
-    const QStringList hexbefore = probe.decoders().at(1)->hextexts();
+    QCOMPARE(displaybytes(probe.entries().at(1)), second);
+    const QStringList hexbefore = probe.entries().at(1)->decoder().hextexts();
 
     if (!c.later.isEmpty() || !c.changed.isEmpty()) {
         if (!c.changed.isEmpty())
@@ -644,22 +644,22 @@ void tst_send::send()
     QCOMPARE(image.toHex(' '), (c.sent.left(c.written) + before.mid(c.written)).toHex(' '));
     QCOMPARE(readfile(folder.dir.filePath(QStringLiteral("01.bin"))), first);
     QCOMPARE(readfile(folder.dir.filePath(QStringLiteral("03.bin"))), third);
-    QCOMPARE(entrybytes(probe.sources().at(current)), padded(c.source));
-    QCOMPARE(decoderbytes(probe.decoders().at(current)), padded(c.source));
+    QCOMPARE(entrybytes(probe.entries().at(current)), padded(c.source));
+    QCOMPARE(decoderbytes(&probe.entries().at(current)->decoder()), padded(c.source));
 
     // Once a page has reached the display, its entry shows what it holds
     // now, as far as it can still be read; the list stays where it was.
     QCOMPARE(probe.sourcebox()->currentIndex(), current);
     if (c.accepted > 0 && c.later.isEmpty()) {
         const edid now(reinterpret_cast<const unsigned char *>(image.constData()));
-        QCOMPARE(probe.decoders().at(1)->hextexts(), now.hextexts());
-        QCOMPARE(displaybytes(probe.sources().at(1)), image);
+        QCOMPARE(probe.entries().at(1)->decoder().hextexts(), now.hextexts());
+        QCOMPARE(displaybytes(probe.entries().at(1)), image);
         QString name;
         now.displayname(name);
         QCOMPARE(probe.sourcebox()->itemText(1), QStringLiteral("Anzeige 2 : ") + name);
     } else {
-        QCOMPARE(probe.decoders().at(1)->hextexts(), hexbefore);
-        QCOMPARE(displaybytes(probe.sources().at(1)), second);
+        QCOMPARE(probe.entries().at(1)->decoder().hextexts(), hexbefore);
+        QCOMPARE(displaybytes(probe.entries().at(1)), second);
         QCOMPARE(probe.sourcebox()->itemText(1), targetname);
     }
 }
@@ -697,12 +697,12 @@ void tst_send::rereadcurrent()
     const edid now(reinterpret_cast<const unsigned char *>(image.constData()));
     QCOMPARE(probe.sourcebox()->currentIndex(), 1);
     QCOMPARE(probe.sourcebox()->itemText(1), item);
-    QVERIFY(!probe.sources().at(1)->modified);
-    QCOMPARE(probe.decoders().at(1)->reportlines(), now.reportlines());
+    QVERIFY(!probe.entries().at(1)->modified);
+    QCOMPARE(probe.entries().at(1)->decoder().reportlines(), now.reportlines());
     QCOMPARE(tabletexts(probe), now.hextexts());
     QCOMPARE(probe.edidlabel()->toolTip(), QStringLiteral("Prüfsumme gültig"));
     QCOMPARE(probe.extensionlabel()->toolTip(), QStringLiteral("nicht vorhanden"));
-    QCOMPARE(displaybytes(probe.sources().at(1)), image);
+    QCOMPARE(displaybytes(probe.entries().at(1)), image);
 
     // The next send compares with the bytes read after this one: no question.
     visitdialog(window, probe, 1);
@@ -781,7 +781,7 @@ void tst_send::restore()
     // The half-written EDID was backed up in its turn; the first backup stays.
     QCOMPARE(data.backupnames().size(), 2);
     QCOMPARE(readfile(backup), original);
-    QCOMPARE(displaybytes(probe.sources().at(1)), original);
+    QCOMPARE(displaybytes(probe.entries().at(1)), original);
 }
 
 void tst_send::restoretarget_data()
@@ -896,7 +896,7 @@ void tst_send::backupsopen()
     QCOMPARE(probe.sourcebox()->count(), 2);
     QCOMPARE(probe.sourcebox()->currentIndex(), 1);
     QCOMPARE(probe.sourcebox()->itemText(1), QStringLiteral("Datei : ") + files.at(1));
-    QCOMPARE(entrybytes(probe.sources().at(1)), older);
+    QCOMPARE(entrybytes(probe.entries().at(1)), older);
 
     // The newest is selected when the list opens; no display is its own.
     box.boxes.clear();
@@ -1094,7 +1094,7 @@ void tst_send::adaptedtarget()
     probe.sourcebox()->setCurrentIndex(1);
     probe.removeextension()->click();
     probe.adjustbutton()->click();
-    QVERIFY(probe.sources().at(1)->modified);
+    QVERIFY(probe.entries().at(1)->modified);
     if (!sendsitself)
         probe.sourcebox()->setCurrentIndex(0);
 
@@ -1114,13 +1114,13 @@ void tst_send::adaptedtarget()
     if (answer == QMessageBox::No) {
         QVERIFY(visit.pauses.isEmpty());
         QCOMPARE(image, second);
-        QVERIFY(probe.sources().at(1)->modified);
+        QVERIFY(probe.entries().at(1)->modified);
         QVERIFY(probe.sourcebox()->itemText(1).endsWith(QLatin1Char('*')));
         QVERIFY(data.backupnames().isEmpty());
     } else {
         QCOMPARE(visit.pauses.size(), 32);
         QCOMPARE(image, samplefile(dell));
-        QVERIFY(!probe.sources().at(1)->modified);
+        QVERIFY(!probe.entries().at(1)->modified);
     }
 }
 

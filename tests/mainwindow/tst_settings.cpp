@@ -236,7 +236,7 @@ void tst_settings::closequestion()
     velquin window(nullptr, {});
     windowprobe probe(window);
     window.loadfile(file);
-    probe.sources().at(0)->modified = true;
+    probe.entries().at(0)->modified = true;
     QCOMPARE(window.close(), writes);
     QCOMPARE(box.boxes.size(), 1);
     QCOMPARE(QFile::exists(folder.configfile()), writes);

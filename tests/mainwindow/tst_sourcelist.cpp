@@ -108,8 +108,8 @@ void tst_sourcelist::refreshreadsdisplays()
     probe.refreshaction()->trigger();
 
     QCOMPARE(probe.sourcebox()->count(), count);
-    QCOMPARE(probe.sources().size(), count);
-    QCOMPARE(probe.decoders().size(), count);
+    QCOMPARE(probe.entries().size(), count);
+    QCOMPARE(probe.entries().size(), count);
     QCOMPARE(probe.monitorcount(), count);
     const bool any = count > 0;
     QCOMPARE(probe.sendaction()->isEnabled(), any);
@@ -128,12 +128,12 @@ void tst_sourcelist::refreshreadsdisplays()
     QCOMPARE(probe.sourcebox()->currentIndex(), 0);
     QCOMPARE(probe.sourcebox()->itemText(0), QStringLiteral("Anzeige 1 : ") + displayname(first));
     QCOMPARE(iconimage(probe.sourcebox()->itemIcon(0)), resourceimage("monitor.png"));
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(probe.sources().at(0)->data), 256), first);
-    QVERIFY(!probe.sources().at(0)->isfile);
-    QVERIFY(!probe.sources().at(0)->modified);
+    QCOMPARE(probe.entries().at(0)->bytes().left(256), first);
+    QVERIFY(!probe.entries().at(0)->isfile());
+    QVERIFY(!probe.entries().at(0)->modified);
     if (count == 2) {
         QCOMPARE(probe.sourcebox()->itemText(1), QStringLiteral("Anzeige 2 : ") + displayname(second));
-        QCOMPARE(probe.sources().at(1)->name, displayname(second));
+        QCOMPARE(probe.entries().at(1)->name, displayname(second));
     }
 }
 
@@ -185,18 +185,18 @@ void tst_sourcelist::unreadabledisplaylisted()
     QVERIFY(box.boxes.at(0).text.contains(QStringLiteral("I2C Lesefehler.")));
     QCOMPARE(box.boxes.at(0).informative, QStringLiteral("Anzeige %1").arg(broken + 1));
     QCOMPARE(probe.monitorcount(), 3);
-    QCOMPARE(probe.sources().size(), 3);
-    QCOMPARE(probe.decoders().size(), 3);
+    QCOMPARE(probe.entries().size(), 3);
+    QCOMPARE(probe.entries().size(), 3);
     QStringList texts;
     for (int i = 0; i < 3; ++i) {
         texts << (i == broken ? QStringLiteral("Anzeige %1 : nicht lesbar").arg(i + 1)
                               : QStringLiteral("Anzeige %1 : ").arg(i + 1) + displayname(bytes.at(i)));
         if (i != broken)
-            QCOMPARE(QByteArray(reinterpret_cast<const char *>(probe.sources().at(i)->data), 256), bytes.at(i));
-        QVERIFY(!probe.sources().at(i)->isfile);
+            QCOMPARE(probe.entries().at(i)->bytes().left(256), bytes.at(i));
+        QVERIFY(!probe.entries().at(i)->isfile());
     }
     QCOMPARE(itemtexts(probe.sourcebox()), texts);
-    QCOMPARE(probe.sources().at(broken)->readerror, 0x70000011u);
+    QCOMPARE(probe.entries().at(broken)->readerror, 0x70000011u);
     // Nothing went wrong for the rest: "Liste erweitern" stays as it was.
     QVERIFY(probe.expandaction()->isChecked());
 
@@ -364,8 +364,8 @@ void tst_sourcelist::refreshremovesfiles()
 
     probe.refreshaction()->trigger();
     QCOMPARE(probe.sourcebox()->count(), 1);
-    QCOMPARE(probe.sources().size(), 1);
-    QVERIFY(!probe.sources().at(0)->isfile);
+    QCOMPARE(probe.entries().size(), 1);
+    QVERIFY(!probe.entries().at(0)->isfile());
 }
 
 void tst_sourcelist::refreshasks_data()
@@ -398,7 +398,7 @@ void tst_sourcelist::refreshasks()
     QVERIFY(window.loadfile(files.filePath(QStringLiteral("x.bin"))));
     probe.removeextension()->click();
     probe.adjustbutton()->click();
-    QVERIFY(probe.sources().at(1)->modified);
+    QVERIFY(probe.entries().at(1)->modified);
     box.answer = answer;
     probe.refreshaction()->trigger();
     QCOMPARE(box.boxes.size(), 1);
@@ -407,9 +407,9 @@ void tst_sourcelist::refreshasks()
     QCOMPARE(box.boxes.at(0).informative,
              QStringLiteral("Einige EDID Daten wurden noch nicht gespeichert und gehen verloren."));
     QCOMPARE(probe.sourcebox()->count(), entries);
-    QCOMPARE(probe.sources().size(), entries);
+    QCOMPARE(probe.entries().size(), entries);
     if (entries == 2)
-        QVERIFY(probe.sources().at(1)->modified);
+        QVERIFY(probe.entries().at(1)->modified);
 }
 
 void tst_sourcelist::selectionfillsviews()
@@ -426,7 +426,7 @@ void tst_sourcelist::selectionfillsviews()
 
     const QAbstractItemModel *tree = probe.treeview()->model();
     const QAbstractItemModel *table = probe.rawview()->model();
-    const QStringList hex = probe.decoders().at(1)->hextexts();
+    const QStringList hex = probe.entries().at(1)->decoder().hextexts();
     QCOMPARE(tree->rowCount(), 1);
     QCOMPARE(tree->index(0, 0).data().toString(), QStringLiteral("EDID"));
     QVERIFY(tree->rowCount(tree->index(0, 0)) > 0);

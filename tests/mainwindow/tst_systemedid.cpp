@@ -74,19 +74,19 @@ void tst_systemedid::systementry()
 
     QCOMPARE(probe.monitorcount(), 2);
     QCOMPARE(probe.sourcebox()->count(), differs ? 3 : 2);
-    QCOMPARE(probe.sources().size(), probe.sourcebox()->count());
-    QCOMPARE(probe.decoders().size(), probe.sourcebox()->count());
+    QCOMPARE(probe.entries().size(), probe.sourcebox()->count());
+    QCOMPARE(probe.entries().size(), probe.sourcebox()->count());
     QCOMPARE(probe.sourcebox()->currentIndex(), 0);
-    QCOMPARE(probe.sources().at(0)->systemof, 0);
-    QCOMPARE(probe.sources().at(1)->systemof, 0);
+    QCOMPARE(probe.entries().at(0)->systemof, 0);
+    QCOMPARE(probe.entries().at(1)->systemof, 0);
     if (!differs) {
         QCOMPARE(probe.statusbar()->currentMessage(), QStringLiteral("Liste aktualisiert."));
         return;
     }
-    const sourceentry *entry = probe.sources().at(2);
+    const sourceentry *entry = probe.entries().at(2);
     QCOMPARE(entry->systemof, 2);
-    QVERIFY(!entry->isfile);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(entry->data), 256), padded(system));
+    QVERIFY(!entry->isfile());
+    QCOMPARE(entry->bytes().left(256), padded(system));
     QCOMPARE(probe.sourcebox()->itemText(2), QStringLiteral("Anzeige 2 (System) : ") + displayname(padded(system)));
     QCOMPARE(probe.statusbar()->currentMessage(),
              QStringLiteral("Das System verwendet für Anzeige 2 eine andere EDID, als die Anzeige enthält."));

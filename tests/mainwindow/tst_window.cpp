@@ -290,7 +290,7 @@ void tst_window::closewithmodifiedentry()
     velquin window(nullptr, {});
     windowprobe probe(window);
     loadsample(window);
-    probe.sources().at(0)->modified = modified;
+    probe.entries().at(0)->modified = modified;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     box.answer = answer;
@@ -306,7 +306,7 @@ void tst_window::closewithmodifiedentry()
     }
     QCOMPARE(window.isVisible(), !closes);
     // A kept window keeps its data.
-    QCOMPARE(probe.sources().size(), 1);
+    QCOMPARE(probe.entries().size(), 1);
 }
 
 void tst_window::centerdialog_data()

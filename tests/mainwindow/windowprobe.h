@@ -56,8 +56,11 @@ public:
     QLabel *aboutlabel() const { return window.aboutlabel; }
     QCheckBox *removeextension() const { return window.removeextension; }
     QCheckBox *extenderfit() const { return window.extenderfit; }
-    const QList<sourceentry *> &sources() const { return window.sources; }
-    const QList<edid *> &decoders() const { return window.decoders; }
+    const QList<sourceentry *> &entries() const { return window.entries; }
+    QMenu *editmenu() const { return window.editmenu; }
+    QAction *undoaction() const { return window.undoaction; }
+    QAction *redoaction() const { return window.redoaction; }
+    QAction *discardaction() const { return window.discardaction; }
     int monitorcount() const { return window.monitorcount; }
     QString lastdir() const { return window.lastdir.absolutePath(); }
 

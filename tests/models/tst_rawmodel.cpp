@@ -60,6 +60,9 @@ private slots:
     void longedid_data();
     void longedid();
     void tester();
+    void changedmarks();
+    void typed_data();
+    void typed();
 };
 
 void tst_rawmodel::fresh()
@@ -269,6 +272,79 @@ void tst_rawmodel::tester()
     model.lockedData(0, 0);
     model.setdata(QStringList(), Qt::EditRole);
     model.setdata(cells(0), Qt::EditRole);
+}
+
+// The bytes that differ from the original ones: their role says so and their
+// text is red; the others have neither.
+void tst_rawmodel::changedmarks()
+{
+    rawmodel model;
+    model.setdata(QStringList(384, QStringLiteral("01")), Qt::EditRole);
+    QBitArray marks(384);
+    marks.setBit(8);
+    marks.setBit(255);
+    marks.setBit(383);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setchanged(marks);
+    QCOMPARE(changed.size(), 1);
+    for (int n = 0; n < 384; ++n) {
+        const QModelIndex cell = model.index(n / 8, n % 8);
+        QCOMPARE(cell.data(rawmodel::changedrole).toBool(), marks.testBit(n));
+        QCOMPARE(cell.data(Qt::ForegroundRole).isValid(), marks.testBit(n));
+    }
+    QCOMPARE(model.index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(200, 0, 0));
+    model.setchanged(QBitArray());
+    QVERIFY(!model.index(1, 0).data(rawmodel::changedrole).toBool());
+}
+
+void tst_rawmodel::typed_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("byte"); // -1: refused
+    QTest::newRow("upper case") << 9 << "4B" << 0x4B;
+    QTest::newRow("lower case") << 9 << "ff" << 0xFF;
+    QTest::newRow("blanks around") << 9 << " 0a " << 0x0A;
+    QTest::newRow("last cell") << 255 << "80" << 0x80;
+    QTest::newRow("one digit") << 9 << "4" << -1;
+    QTest::newRow("three digits") << 9 << "100" << -1;
+    QTest::newRow("no hex") << 9 << "g1" << -1;
+    QTest::newRow("sign") << 9 << "+1" << -1;
+    QTest::newRow("minus") << 9 << "-1" << -1;
+    QTest::newRow("empty") << 9 << "" << -1;
+}
+
+// Made editable, a cell hands on two hex digits and refuses anything else;
+// it never keeps the text itself: the bytes are not the model's.
+void tst_rawmodel::typed()
+{
+    QFETCH(int, cell);
+    QFETCH(QString, text);
+    QFETCH(int, byte);
+    rawmodel model;
+    const QModelIndex index = model.index(cell / 8, cell % 8);
+    QVERIFY(!(model.flags(index) & Qt::ItemIsEditable));
+    model.seteditable(true);
+    QCOMPARE(model.flags(index), Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    QCOMPARE(index.data(Qt::EditRole).toString(), QStringLiteral("00"));
+    QSignalSpy typed(&model, &rawmodel::bytetyped);
+    QSignalSpy refused(&model, &rawmodel::byterefused);
+    QCOMPARE(model.setData(index, text), byte >= 0);
+    QCOMPARE(model.setData(index, text, Qt::DisplayRole), false);
+    QCOMPARE(index.data().toString(), QStringLiteral("00"));
+    if (byte >= 0) {
+        QCOMPARE(typed.size(), 1);
+        QCOMPARE(typed.first(), QVariantList({cell, byte}));
+        QCOMPARE(refused.size(), 0);
+    } else {
+        QCOMPARE(typed.size(), 0);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first(), QVariantList({cell}));
+    }
+    // A cell without a byte takes nothing.
+    model.setdata(QStringList(100, QStringLiteral("00")), Qt::EditRole);
+    QCOMPARE(model.flags(model.index(12, 4)), Qt::ItemFlags(Qt::ItemIsEnabled));
+    QVERIFY(!model.setData(model.index(12, 4), QStringLiteral("12")));
 }
 
 QTEST_MAIN(tst_rawmodel)
