@@ -118,8 +118,10 @@ void velquin::putbytes(const sourceentry *target, const QByteArray &bytes, int o
 
 void velquin::entrychanged(int index)
 {
-    if (index == sourcebox->currentIndex())
+    if (index == sourcebox->currentIndex()) {
         editactions();
+        showcheck(index);
+    }
 }
 
 void velquin::markunsaved(int index, bool wasmarked)

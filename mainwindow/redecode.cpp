@@ -63,4 +63,5 @@ void velquin::redecode()
     // the user chose, by its value or by its name, or none after Escape.
     emit transmitdata(lit.x(), lit.y());
     checksumstate(current);
+    showcheck(current);
 }

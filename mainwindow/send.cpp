@@ -51,7 +51,7 @@ void velquin::write()
     QString sourcetext;
     if (source >= 0 && source < entries.size()) {
         const edid *decoder = &entries.at(source)->decoder();
-        if (!sendable(decoder->length(), entries.at(source)->firstmissing))
+        if (!sendable(decoder->length(), entries.at(source)->firstmissing) || !errorsaccepted(source, true))
             return;
         bytes = QByteArray(sourceentry::size, '\0');
         decoder->rawdata(bytes.data());

@@ -154,6 +154,7 @@ void velquin::endreading()
 
 void velquin::combochanged(int index)
 {
+    showcheck(index);
     if (index < 0 || index >= entries.size())
         return;
     // A display that could not be read has no bytes to show.

@@ -33,7 +33,7 @@ void velquin::buildoverrideaction()
 void velquin::useassystem()
 {
     const int source = sourcebox->currentIndex();
-    if (source < 0 || source >= entries.size())
+    if (source < 0 || source >= entries.size() || !errorsaccepted(source, false))
         return;
     // Every block the entry declares, checksums corrected: the kernel takes
     // an EDID of any length, and its firmware loader wants exactly these.

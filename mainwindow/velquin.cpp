@@ -44,6 +44,7 @@ velquin::velquin(splash *splashscreen, const QStringList &arguments)
     buildoverrideaction();
     buildstatusbar();
     buildfieldediting();
+    buildcheck();
     connect(&targetdialog, &senddialog::statusmessage, statusbar, &QStatusBar::showMessage);
     connect(&targetdialog, &senddialog::displayread, this, &velquin::displayread);
     buildaboutdialog();

@@ -26,6 +26,7 @@ class QTableView;
 class QToolBar;
 class QTranslator;
 
+class checkdialog;
 class detailtree;
 class edid;
 class edidmodel;
@@ -204,6 +205,13 @@ private:
     void showtree();
     void setsourceactions(bool enabled);
     void splashmessage(const QString &text, int milliseconds);
+    // The check (checkaction.cpp): "Prüfen" with its dialog, the findings'
+    // count in the status bar for the entry shown, and the question before an
+    // EDID with errors is sent (sending) or given to the system.
+    void buildcheck();
+    void opencheck();
+    void showcheck(int index);
+    bool errorsaccepted(int index, bool sending);
 
     QComboBox *sourcebox = nullptr;
     QGroupBox *monitorgroup = nullptr;
@@ -241,6 +249,9 @@ private:
     QAction *aboutaction = nullptr;
     QAction *advancedaction = nullptr;
     QAction *quitaction = nullptr;
+    QAction *checkaction = nullptr;
+    QLabel *checklabel = nullptr;
+    checkdialog *checkwindow = nullptr; // a child of the window
     QAction *undoaction = nullptr;
     QAction *redoaction = nullptr;
     QAction *discardaction = nullptr;

@@ -2,6 +2,8 @@
 // again at each switch of language, so that no text is written twice.
 #include "velquin.h"
 
+#include "checkdialog.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -36,6 +38,7 @@ void velquin::settexts()
     quitaction->setText(tr("Beenden"));
     advancedaction->setText(tr("Erweiterte Einstellungen"));
     decodingaction->setText(tr("CTA-861-H Dekodierung"));
+    checkaction->setText(tr("Prüfen"));
     undoaction->setText(tr("&Rückgängig"));
     redoaction->setText(tr("&Wiederherstellen"));
     discardaction->setText(tr("Alle Änderungen &verwerfen"));
@@ -58,6 +61,9 @@ void velquin::settexts()
     advancedaction->setStatusTip(tr("Erlaubt Änderungen der EDID Rohdaten"));
     decodingaction->setStatusTip(decodingtip());
     refreshaction->setStatusTip(tr("Bereinigt und aktualisiert die Monitorliste"));
+    checkaction->setStatusTip(tr("Listet, was in der aktuellen EDID gegen den Standard verstößt"));
+    checklabel->setStatusTip(tr("Ergebnis der Prüfung der EDID; „Prüfen“ listet die Befunde"));
+    checkwindow->retranslate();
     undoaction->setStatusTip(tr("Nimmt die letzte Änderung der aktuellen EDID Information zurück"));
     redoaction->setStatusTip(tr("Führt die zuletzt zurückgenommene Änderung wieder aus"));
     discardaction->setStatusTip(tr("Setzt die aktuelle EDID Information auf ihre ursprünglichen Bytes zurück"));

@@ -2,7 +2,7 @@
 // records or the connected displays on standard output, as the program's
 // ".txt" save writes it; or, with --bin, the bytes its ".bin" save writes
 // (with --hex as hex text). --customize first applies "EDID anpassen" as the
-// window does.
+// window does, --apply one of its recipes.
 #include "customizeentry.h"
 #include "edid.h"
 #include "edidfile.h"
@@ -10,6 +10,7 @@
 #include "edidtext.h"
 #include "languagefiles.h"
 #include "lumbra.h"
+#include "recipes.h"
 #include "reportcheck.h"
 #include "reportoutput.h"
 #include "timingreport.h"
@@ -34,7 +35,8 @@ namespace {
 enum exitstatus { success = 0, failure = 1, usageerror = 2 };
 
 const char usagetext[] =
-    "Usage: edidreport [--lines | --bin | --hex | --check] [--classic] [--customize=WHAT] [--language CODE]\n"
+    "Usage: edidreport [--lines | --bin | --hex | --check] [--classic] [--customize=WHAT]\n"
+    "                  [--apply RECIPE [--keep-hdmi]] [--language CODE]\n"
     "                  [FILE...] [--packed FILE]... [--displays [--system]]\n"
     "       edidreport --timing METHOD SPEC [--modeline] [--language CODE]\n"
     "\n"
@@ -72,12 +74,17 @@ const char usagetext[] =
     "                 first apply \"EDID anpassen\" to each EDID with these boxes\n"
     "                 ticked: remove the extension block, adapt for a video\n"
     "                 extender, or both\n"
+    "  --apply RECIPE then change each EDID by a recipe of \"EDID anpassen\":\n"
+    "                 1080p-only, stereo-pcm, no-hdr, rgb-only, dvi (see\n"
+    "                 docs/edit.md); an EDID the recipe cannot change is said on\n"
+    "                 stderr, kept as it is, and makes the exit status 1\n"
+    "  --keep-hdmi    with --apply dvi: keep the HDMI block\n"
     "  --bin          write, instead of the report, the bytes per EDID that\n"
     "                 saving it as \".bin\" writes (every declared block, at least\n"
     "                 256 bytes: block 1 as zeros when byte 126 is 0), one after\n"
     "                 the other in input order, nothing else;\n"
-    "                 without --customize the EDID as loaded, with it the\n"
-    "                 adjusted EDID\n"
+    "                 without --customize or --apply the EDID as loaded, with\n"
+    "                 them the adjusted EDID\n"
     "  --hex          as --bin, but the bytes as hex text and only the blocks the\n"
     "                 EDID declares: 16 lower-case bytes a line, 8 lines a\n"
     "                 block, which FILE, edid-decode and\n"
@@ -102,7 +109,7 @@ const char usagetext[] =
     "With more than one report, each is preceded by a \"==> ... <==\" line and\n"
     "separated from the one before by an empty line (not with --bin or --hex).\n"
     "Exit status: 0 all reported, 1 an input could not be read (or --check found\n"
-    "an error), 2 usage error.\n";
+    "an error, or --apply could not change an EDID), 2 usage error.\n";
 
 enum class sourcekind { file, packed, displays };
 
@@ -124,6 +131,8 @@ struct options
     bool system = false; // --displays reports the kernel's copies
     bool removeextension = false;
     bool extenderfit = false;
+    QString recipe; // --apply: null without it
+    bool keephdmi = false;
     QString timingmethod; // --timing: null without it
     QString timingspec;
     bool modeline = false;
@@ -194,6 +203,19 @@ bool parse(int argc, char **argv, options &opts)
             opts.hex = true;
         } else if (argument == QLatin1String("--check")) {
             opts.check = true;
+        } else if (argument == QLatin1String("--apply") || argument.startsWith(QLatin1String("--apply="))) {
+            if (argument == QLatin1String("--apply") && i + 1 >= argc) {
+                usageerrortext(QStringLiteral("--apply needs a recipe"));
+                return false;
+            }
+            opts.recipe = argument == QLatin1String("--apply") ? QString::fromLocal8Bit(argv[++i]) : argument.mid(8);
+            const auto named = [&opts](const recipes::recipe &r) { return opts.recipe == QLatin1String(r.name); };
+            if (std::none_of(recipes::all().cbegin(), recipes::all().cend(), named)) {
+                usageerrortext(QStringLiteral("unknown recipe %1").arg(opts.recipe));
+                return false;
+            }
+        } else if (argument == QLatin1String("--keep-hdmi")) {
+            opts.keephdmi = true;
         } else if (argument.startsWith(QLatin1String("--customize="))) {
             if (!customizeboxes(argument.mid(12), opts)) {
                 usageerrortext(QStringLiteral("--customize takes extension, extender or both"));
@@ -222,11 +244,15 @@ bool parse(int argc, char **argv, options &opts)
     }
     if (!opts.timingmethod.isNull() || opts.modeline) {
         if (opts.timingmethod.isNull() || !opts.sources.isEmpty() || opts.lines || opts.binary || opts.hex
-            || opts.classic || opts.removeextension || opts.extenderfit) {
+            || opts.classic || opts.removeextension || opts.extenderfit || !opts.recipe.isNull()) {
             usageerrortext(QStringLiteral("--timing goes alone (with --modeline, --language), --modeline with --timing"));
             return false;
         }
         return true;
+    }
+    if (opts.keephdmi && opts.recipe != QLatin1String("dvi")) {
+        usageerrortext(QStringLiteral("--keep-hdmi goes with --apply dvi"));
+        return false;
     }
     if (!opts.help && opts.sources.isEmpty()) {
         usageerrortext(QStringLiteral("nothing to report"));
@@ -339,7 +365,7 @@ public:
     // `whole`, where given, is the file as it is, which --check looks at.
     void report(QByteArray entry, const QString &title, bool titled = false, QByteArrayView whole = {})
     {
-        const bool customizing = opts.removeextension || opts.extenderfit;
+        const bool customizing = opts.removeextension || opts.extenderfit || !opts.recipe.isNull();
         const edid::content wanted = raw ? edid::positions : edid::report;
         auto *data = reinterpret_cast<unsigned char *>(entry.data());
         // The adjustment needs no text, and bytes alone need none either.
@@ -348,7 +374,20 @@ public:
         if (customizing) {
             // As in the window, a changed entry gets a new decoder; a report
             // needs one with text in any case.
-            const bool changed = customizeentry(*decoder, data, opts.removeextension, opts.extenderfit);
+            bool changed = customizeentry(*decoder, data, opts.removeextension, opts.extenderfit);
+            if (!opts.recipe.isNull()) {
+                // The entry's bytes, after --customize where it changed them.
+                const QByteArray held = entry.first(edidlength::keptlength(data, entry.size()));
+                const editresult applied = recipes::apply(held, opts.recipe, opts.keephdmi);
+                if (!applied.ok()) {
+                    failed(title, QStringLiteral("%1: %2").arg(opts.recipe, applied.refusal));
+                    errors = true;
+                } else if (applied.bytes != held) {
+                    entry = applied.bytes;
+                    data = reinterpret_cast<unsigned char *>(entry.data());
+                    changed = true;
+                }
+            }
             if (changed || wanted == edid::report)
                 decoder.emplace(data, edidlength::keptlength(data, entry.size()), wanted);
         }
@@ -610,7 +649,7 @@ private:
     const bool headers;
 
 public:
-    bool errors = false; // --check found an error
+    bool errors = false; // --check found an error, or --apply could not change an EDID
 };
 
 // The folder "Languages" beside the tool, as in the build folder; an installed
@@ -658,8 +697,8 @@ int main(int argc, char **argv)
     // tool's folder); without one the report keeps a stable English format.
     std::unique_ptr<QCoreApplication> application;
     std::optional<QTranslator> translator;
-    if (opts.check && opts.language.isNull()) {
-        // The findings are written in German in the code; the tool speaks English.
+    if ((opts.check || !opts.recipe.isNull()) && opts.language.isNull()) {
+        // The findings and refusals are written in German in the code; the tool speaks English.
         application = std::make_unique<QCoreApplication>(argc, argv);
         translator.emplace();
         if (languagefiles::load(*translator, languagefolder(), QStringLiteral("Velquin_en.qm")))

@@ -90,6 +90,53 @@
     </message>
 </context>
 <context>
+    <name>checkdialog</name>
+    <message>
+        <source>Prüfen</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Keine EDID gewählt.</source>
+        <translation>Keine EDID gewählt.</translation>
+    </message>
+    <message>
+        <source>%1: keine EDID</source>
+        <translation>%1: keine EDID</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
     <name>edid</name>
     <message>
         <source>    Additional Standard Timings</source>
@@ -3291,6 +3338,65 @@
     </message>
 </context>
 <context>
+    <name>overridesteps</name>
+    <message>
+        <source>Anschluss %1</source>
+        <translation>Anschluss %1</translation>
+    </message>
+    <message>
+        <source>EDID mit %1 Bytes: Kopf und Prüfsummen gültig</source>
+        <translation>EDID mit %1 Bytes: Kopf und Prüfsummen gültig</translation>
+    </message>
+    <message>
+        <source>Die EDID (%1 Bytes) wird in %2 geschrieben</source>
+        <translation>Die EDID (%1 Bytes) wird in %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 wird geschrieben: %2</source>
+        <translation>%1 wird geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>%1 wird in %2 geschrieben</source>
+        <translation>%1 wird in %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 wird geschrieben</source>
+        <translation>%1 wird geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 wird ausgeführt</source>
+        <translation>%1 wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>%1 entfernt</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>Keine Firmware-Datei für %1</source>
+        <translation>Keine Firmware-Datei für %1</translation>
+    </message>
+    <message>
+        <source>initramfs-tools ist nicht installiert: keine initramfs zu erneuern</source>
+        <translation>initramfs-tools ist nicht installiert: keine initramfs zu erneuern</translation>
+    </message>
+    <message>
+        <source>GRUB ist nicht installiert: damit die EDID auch nach einem Neustart gilt, dies von Hand in die Kernel-Befehlszeile aufnehmen:</source>
+        <translation>GRUB ist nicht installiert: damit die EDID auch nach einem Neustart gilt, dies von Hand in die Kernel-Befehlszeile aufnehmen:</translation>
+    </message>
+    <message>
+        <source>Erledigt: %1 verwendet die EDID bis zum nächsten Neustart; „Zurücksetzen“ hebt das sofort auf.</source>
+        <translation>Erledigt: %1 verwendet die EDID bis zum nächsten Neustart; „Zurücksetzen“ hebt das sofort auf.</translation>
+    </message>
+    <message>
+        <source>Erledigt: %1 verwendet die EDID aus %2, auch nach einem Neustart; „Zurücksetzen“ hebt das auf.</source>
+        <translation>Erledigt: %1 verwendet die EDID aus %2, auch nach einem Neustart; „Zurücksetzen“ hebt das auf.</translation>
+    </message>
+    <message>
+        <source>Erledigt: %1 verwendet wieder die EDID der Anzeige.</source>
+        <translation>Erledigt: %1 verwendet wieder die EDID der Anzeige.</translation>
+    </message>
+</context>
+<context>
     <name>senddialog</name>
     <message>
         <source>EDID senden</source>
@@ -3462,6 +3568,281 @@
     <message>
         <source>Keine sichtbaren Pixel oder Zeilen</source>
         <translation>Keine sichtbaren Pixel oder Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>timingdialog</name>
+    <message>
+        <source>Verfahren</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>Breite (Pixel)</source>
+        <translation>Breite (Pixel)</translation>
+    </message>
+    <message>
+        <source>Höhe (Zeilen)</source>
+        <translation>Höhe (Zeilen)</translation>
+    </message>
+    <message>
+        <source>Bildwiederholrate (Hz)</source>
+        <translation>Bildwiederholrate (Hz)</translation>
+    </message>
+    <message>
+        <source>Horizontale Austastung (80 bis 200 Pixel)</source>
+        <translation>Horizontale Austastung (80 bis 200 Pixel)</translation>
+    </message>
+    <message>
+        <source>DMT-ID</source>
+        <translation>DMT-ID</translation>
+    </message>
+    <message>
+        <source>VIC</source>
+        <translation>VIC</translation>
+    </message>
+    <message>
+        <source>Pixeltakt (MHz)</source>
+        <translation>Pixeltakt (MHz)</translation>
+    </message>
+    <message>
+        <source>Horizontale Austastung (Pixel)</source>
+        <translation>Horizontale Austastung (Pixel)</translation>
+    </message>
+    <message>
+        <source>Horizontale vordere Schwarzschulter (Pixel)</source>
+        <translation>Horizontale vordere Schwarzschulter (Pixel)</translation>
+    </message>
+    <message>
+        <source>Horizontaler Sync (Pixel)</source>
+        <translation>Horizontaler Sync (Pixel)</translation>
+    </message>
+    <message>
+        <source>Vertikale Austastung (Zeilen je Halbbild)</source>
+        <translation>Vertikale Austastung (Zeilen je Halbbild)</translation>
+    </message>
+    <message>
+        <source>Vertikale vordere Schwarzschulter (Zeilen)</source>
+        <translation>Vertikale vordere Schwarzschulter (Zeilen)</translation>
+    </message>
+    <message>
+        <source>Vertikaler Sync (Zeilen)</source>
+        <translation>Vertikaler Sync (Zeilen)</translation>
+    </message>
+    <message>
+        <source>Pixeltakt</source>
+        <translation>Pixeltakt</translation>
+    </message>
+    <message>
+        <source>Im Deskriptor</source>
+        <translation>Im Deskriptor</translation>
+    </message>
+    <message>
+        <source>Horizontal (Pixel)</source>
+        <translation>Horizontal (Pixel)</translation>
+    </message>
+    <message>
+        <source>Sichtbar</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>Vordere Schwarzschulter</source>
+        <translation>Vordere Schwarzschulter</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Hintere Schwarzschulter</source>
+        <translation>Hintere Schwarzschulter</translation>
+    </message>
+    <message>
+        <source>Austastung</source>
+        <translation>Austastung</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Sync-Polarität</source>
+        <translation>Sync-Polarität</translation>
+    </message>
+    <message>
+        <source>Abtastung</source>
+        <translation>Abtastung</translation>
+    </message>
+    <message>
+        <source>Zeilenfrequenz</source>
+        <translation>Zeilenfrequenz</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>CVT 1.2 (normale Austastung)</source>
+        <translation>CVT 1.2 (normale Austastung)</translation>
+    </message>
+    <message>
+        <source>CVT-RB v1 (verkürzte Austastung)</source>
+        <translation>CVT-RB v1 (verkürzte Austastung)</translation>
+    </message>
+    <message>
+        <source>CVT-RB v2</source>
+        <translation>CVT-RB v2</translation>
+    </message>
+    <message>
+        <source>CVT-RB v3</source>
+        <translation>CVT-RB v3</translation>
+    </message>
+    <message>
+        <source>GTF</source>
+        <translation>GTF</translation>
+    </message>
+    <message>
+        <source>DMT</source>
+        <translation>DMT</translation>
+    </message>
+    <message>
+        <source>CTA-861 VIC</source>
+        <translation>CTA-861 VIC</translation>
+    </message>
+    <message>
+        <source>Von Hand</source>
+        <translation>Von Hand</translation>
+    </message>
+    <message>
+        <source>Zeilensprung</source>
+        <translation>Zeilensprung</translation>
+    </message>
+    <message>
+        <source>Rate × 1000/1001 (z. B. 59,94 statt 60 Hz)</source>
+        <translation>Rate × 1000/1001 (z. B. 59,94 statt 60 Hz)</translation>
+    </message>
+    <message>
+        <source>Früher VSync (in der Mitte der Austastung)</source>
+        <translation>Früher VSync (in der Mitte der Austastung)</translation>
+    </message>
+    <message>
+        <source>Sekundäre Kurve</source>
+        <translation>Sekundäre Kurve</translation>
+    </message>
+    <message>
+        <source>Nach DMT-ID statt nach Größe und Rate</source>
+        <translation>Nach DMT-ID statt nach Größe und Rate</translation>
+    </message>
+    <message>
+        <source>Horizontaler Sync positiv</source>
+        <translation>Horizontaler Sync positiv</translation>
+    </message>
+    <message>
+        <source>Vertikaler Sync positiv</source>
+        <translation>Vertikaler Sync positiv</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Horizontale Austastung</source>
+        <translation>Horizontale Austastung</translation>
+    </message>
+    <message>
+        <source>Horizontale vordere Schwarzschulter</source>
+        <translation>Horizontale vordere Schwarzschulter</translation>
+    </message>
+    <message>
+        <source>Horizontaler Sync</source>
+        <translation>Horizontaler Sync</translation>
+    </message>
+    <message>
+        <source>Vertikale Austastung</source>
+        <translation>Vertikale Austastung</translation>
+    </message>
+    <message>
+        <source>Vertikale vordere Schwarzschulter</source>
+        <translation>Vertikale vordere Schwarzschulter</translation>
+    </message>
+    <message>
+        <source>Vertikaler Sync</source>
+        <translation>Vertikaler Sync</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Vordere Schwarzschulter und Sync füllen die horizontale Austastung: keine hintere Schwarzschulter.</source>
+        <translation>Vordere Schwarzschulter und Sync füllen die horizontale Austastung: keine hintere Schwarzschulter.</translation>
+    </message>
+    <message>
+        <source>Vordere Schwarzschulter und Sync füllen die vertikale Austastung: keine hintere Schwarzschulter.</source>
+        <translation>Vordere Schwarzschulter und Sync füllen die vertikale Austastung: keine hintere Schwarzschulter.</translation>
+    </message>
+    <message>
+        <source>%1 ergibt für diese Angaben kein Timing.</source>
+        <translation>%1 ergibt für diese Angaben kein Timing.</translation>
+    </message>
+    <message>
+        <source>DMT-ID %1 ist nicht vergeben.</source>
+        <translation>DMT-ID %1 ist nicht vergeben.</translation>
+    </message>
+    <message>
+        <source>Die DMT-Liste hat kein Timing %1.</source>
+        <translation>Die DMT-Liste hat kein Timing %1.</translation>
+    </message>
+    <message>
+        <source>VIC %1 ist reserviert.</source>
+        <translation>VIC %1 ist reserviert.</translation>
+    </message>
+    <message>
+        <source>reserviert</source>
+        <translation>reserviert</translation>
+    </message>
+    <message>
+        <source>Vertikal (Zeilen, Austastung je Halbbild)</source>
+        <translation>Vertikal (Zeilen, Austastung je Halbbild)</translation>
+    </message>
+    <message>
+        <source>Vertikal (Zeilen)</source>
+        <translation>Vertikal (Zeilen)</translation>
+    </message>
+    <message>
+        <source>Halbbildfrequenz</source>
+        <translation>Halbbildfrequenz</translation>
+    </message>
+    <message>
+        <source>Bildfrequenz</source>
+        <translation>Bildfrequenz</translation>
+    </message>
+    <message>
+        <source>positiv</source>
+        <translation>positiv</translation>
+    </message>
+    <message>
+        <source>negativ</source>
+        <translation>negativ</translation>
+    </message>
+    <message>
+        <source>progressiv</source>
+        <translation>progressiv</translation>
     </message>
 </context>
 <context>
@@ -3923,6 +4304,34 @@
         <translation>Die EDID, die der Kernel für Anzeige %1 verwendet; sie unterscheidet sich von der EEPROM-EDID.</translation>
     </message>
     <message>
+        <source>Die EDID hat 1 Fehler (Prüfen zeigt ihn). Trotzdem senden?</source>
+        <translation>Die EDID hat 1 Fehler (Prüfen zeigt ihn). Trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>Die EDID hat %1 Fehler (Prüfen zeigt sie). Trotzdem senden?</source>
+        <translation>Die EDID hat %1 Fehler (Prüfen zeigt sie). Trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>Die EDID hat 1 Fehler (Prüfen zeigt ihn). Trotzdem verwenden?</source>
+        <translation>Die EDID hat 1 Fehler (Prüfen zeigt ihn). Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>Die EDID hat %1 Fehler (Prüfen zeigt sie). Trotzdem verwenden?</source>
+        <translation>Die EDID hat %1 Fehler (Prüfen zeigt sie). Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Listet, was in der aktuellen EDID gegen den Standard verstößt</source>
+        <translation>Listet, was in der aktuellen EDID gegen den Standard verstößt</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Prüfung der EDID; „Prüfen“ listet die Befunde</source>
+        <translation>Ergebnis der Prüfung der EDID; „Prüfen“ listet die Befunde</translation>
+    </message>
+    <message>
         <source>Alle Änderungen verwerfen</source>
         <translation>Alle Änderungen verwerfen</translation>
     </message>
@@ -3968,62 +4377,122 @@
     </message>
 </context>
 <context>
-    <name>overridesteps</name>
+    <name>audioformats</name>
     <message>
-        <source>Anschluss %1</source>
-        <translation>Anschluss %1</translation>
+        <source>Die Lautsprecherbelegung hat 24 Bits.</source>
+        <translation>Die Lautsprecherbelegung hat 24 Bits.</translation>
+    </message>
+</context>
+<context>
+    <name>ctablocks</name>
+    <message>
+        <source>Hier liegt keine CTA-861-Erweiterung.</source>
+        <translation>Hier liegt keine CTA-861-Erweiterung.</translation>
     </message>
     <message>
-        <source>EDID mit %1 Bytes: Kopf und Prüfsummen gültig</source>
-        <translation>EDID mit %1 Bytes: Kopf und Prüfsummen gültig</translation>
+        <source>Eine CTA-861-Erweiterung vor Revision 3 hat keine Datenblöcke.</source>
+        <translation>Eine CTA-861-Erweiterung vor Revision 3 hat keine Datenblöcke.</translation>
     </message>
     <message>
-        <source>Die EDID (%1 Bytes) wird in %2 geschrieben</source>
-        <translation>Die EDID (%1 Bytes) wird in %2 geschrieben</translation>
+        <source>Der Versatz der Detailed Timings (Byte 2 der Erweiterung) ist ungültig.</source>
+        <translation>Der Versatz der Detailed Timings (Byte 2 der Erweiterung) ist ungültig.</translation>
     </message>
     <message>
-        <source>%1 wird geschrieben: %2</source>
-        <translation>%1 wird geschrieben: %2</translation>
+        <source>Ein Datenblock reicht über den Beginn der Detailed Timings hinaus.</source>
+        <translation>Ein Datenblock reicht über den Beginn der Detailed Timings hinaus.</translation>
     </message>
     <message>
-        <source>%1 wird in %2 geschrieben</source>
-        <translation>%1 wird in %2 geschrieben</translation>
+        <source>Ein Datenblock hat 0 bis 31 Bytes Inhalt.</source>
+        <translation>Ein Datenblock hat 0 bis 31 Bytes Inhalt.</translation>
     </message>
     <message>
-        <source>%1 wird geschrieben</source>
-        <translation>%1 wird geschrieben</translation>
+        <source>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</source>
+        <translation>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</translation>
     </message>
     <message>
-        <source>%1 wird ausgeführt</source>
-        <translation>%1 wird ausgeführt</translation>
+        <source>Diesen Datenblock gibt es nicht.</source>
+        <translation>Diesen Datenblock gibt es nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>recipes</name>
+    <message>
+        <source>Nur 1080p (4K-Formate entfernen)</source>
+        <translation>Nur 1080p (4K-Formate entfernen)</translation>
     </message>
     <message>
-        <source>%1 entfernt</source>
-        <translation>%1 entfernt</translation>
+        <source>Nur Stereo-PCM</source>
+        <translation>Nur Stereo-PCM</translation>
     </message>
     <message>
-        <source>Keine Firmware-Datei für %1</source>
-        <translation>Keine Firmware-Datei für %1</translation>
+        <source>Ohne HDR</source>
+        <translation>Ohne HDR</translation>
     </message>
     <message>
-        <source>initramfs-tools ist nicht installiert: keine initramfs zu erneuern</source>
-        <translation>initramfs-tools ist nicht installiert: keine initramfs zu erneuern</translation>
+        <source>Nur RGB</source>
+        <translation>Nur RGB</translation>
     </message>
     <message>
-        <source>GRUB ist nicht installiert: damit die EDID auch nach einem Neustart gilt, dies von Hand in die Kernel-Befehlszeile aufnehmen:</source>
-        <translation>GRUB ist nicht installiert: damit die EDID auch nach einem Neustart gilt, dies von Hand in die Kernel-Befehlszeile aufnehmen:</translation>
+        <source>DVI (ohne Audio)</source>
+        <translation>DVI (ohne Audio)</translation>
     </message>
     <message>
-        <source>Erledigt: %1 verwendet die EDID bis zum nächsten Neustart; „Zurücksetzen“ hebt das sofort auf.</source>
-        <translation>Erledigt: %1 verwendet die EDID bis zum nächsten Neustart; „Zurücksetzen“ hebt das sofort auf.</translation>
+        <source>Dieses Rezept gibt es nicht: %1</source>
+        <translation>Dieses Rezept gibt es nicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>videoformats</name>
+    <message>
+        <source>VIC %1 gibt es nicht.</source>
+        <translation>VIC %1 gibt es nicht.</translation>
     </message>
     <message>
-        <source>Erledigt: %1 verwendet die EDID aus %2, auch nach einem Neustart; „Zurücksetzen“ hebt das auf.</source>
-        <translation>Erledigt: %1 verwendet die EDID aus %2, auch nach einem Neustart; „Zurücksetzen“ hebt das auf.</translation>
+        <source>VIC %1 steht zweimal in der Liste.</source>
+        <translation>VIC %1 steht zweimal in der Liste.</translation>
     </message>
     <message>
-        <source>Erledigt: %1 verwendet wieder die EDID der Anzeige.</source>
-        <translation>Erledigt: %1 verwendet wieder die EDID der Anzeige.</translation>
+        <source>Nur VIC 1 bis 64 können als nativ markiert werden.</source>
+        <translation>Nur VIC 1 bis 64 können als nativ markiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>timingplacement</name>
+    <message>
+        <source>Im Basisblock ist kein Deskriptor frei.</source>
+        <translation>Im Basisblock ist kein Deskriptor frei.</translation>
+    </message>
+    <message>
+        <source>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</source>
+        <translation>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>EDID 1.0 kennt in den Deskriptoren nur Detailed Timings.</source>
+        <translation>EDID 1.0 kennt in den Deskriptoren nur Detailed Timings.</translation>
+    </message>
+    <message>
+        <source>Ab EDID 1.3 muss der erste Deskriptor ein Detailed Timing sein.</source>
+        <translation>Ab EDID 1.3 muss der erste Deskriptor ein Detailed Timing sein.</translation>
+    </message>
+    <message>
+        <source>Hier liegt kein Detailed Timing.</source>
+        <translation>Hier liegt kein Detailed Timing.</translation>
+    </message>
+    <message>
+        <source>Dieses Timing lässt sich nicht weiter verschieben.</source>
+        <translation>Dieses Timing lässt sich nicht weiter verschieben.</translation>
+    </message>
+    <message>
+        <source>Das Timing (%1 kHz, %2 Hz, %3 MHz) liegt außerhalb der Bereichsgrenzen (%4-%5 kHz, %6-%7 Hz, %8 MHz).</source>
+        <translation>Das Timing (%1 kHz, %2 Hz, %3 MHz) liegt außerhalb der Bereichsgrenzen (%4-%5 kHz, %6-%7 Hz, %8 MHz).</translation>
+    </message>
+    <message>
+        <source>Die EDID hat keine Bereichsgrenzen.</source>
+        <translation>Die EDID hat keine Bereichsgrenzen.</translation>
+    </message>
+    <message>
+        <source>Die Bereichsgrenzen können diese Werte nicht aufnehmen.</source>
+        <translation>Die Bereichsgrenzen können diese Werte nicht aufnehmen.</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,53 @@
     </message>
 </context>
 <context>
+    <name>checkdialog</name>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Finding</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Keine EDID gewählt.</source>
+        <translation>No EDID chosen.</translation>
+    </message>
+    <message>
+        <source>%1: keine EDID</source>
+        <translation>%1: no EDID</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>edid</name>
     <message>
         <source>    Additional Standard Timings</source>
@@ -3271,7 +3318,7 @@
     </message>
     <message>
         <source>Bis zum Neustart in Kraft. Damit es danach bleibt, das oben genannte Argument von Hand in die Kernel-Befehlszeile eintragen.</source>
-        <translation>In force until the next reboot. For it to stay after that, add the argument named above to the kernel's command line by hand.</translation>
+        <translation>In force until the next reboot. For it to stay after that, add the argument named above to the kernel&apos;s command line by hand.</translation>
     </message>
     <message>
         <source>Fehlgeschlagen (Rückgabewert %1).</source>
@@ -3288,6 +3335,65 @@
     <message>
         <source>Geschrieben werden die Firmware-Datei %1, die Datei mit dem Boot-Argument %2 und der initramfs-Hook %3; danach laufen update-grub und update-initramfs.</source>
         <translation>This writes the firmware file %1, the boot argument file %2 and the initramfs hook %3, then runs update-grub and update-initramfs.</translation>
+    </message>
+</context>
+<context>
+    <name>overridesteps</name>
+    <message>
+        <source>Anschluss %1</source>
+        <translation>Connector %1</translation>
+    </message>
+    <message>
+        <source>EDID mit %1 Bytes: Kopf und Prüfsummen gültig</source>
+        <translation>EDID of %1 bytes: header and checksums valid</translation>
+    </message>
+    <message>
+        <source>Die EDID (%1 Bytes) wird in %2 geschrieben</source>
+        <translation>Writing the EDID (%1 bytes) to %2</translation>
+    </message>
+    <message>
+        <source>%1 wird geschrieben: %2</source>
+        <translation>Writing %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 wird in %2 geschrieben</source>
+        <translation>Writing %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 wird geschrieben</source>
+        <translation>Writing %1</translation>
+    </message>
+    <message>
+        <source>%1 wird ausgeführt</source>
+        <translation>Running %1</translation>
+    </message>
+    <message>
+        <source>%1 entfernt</source>
+        <translation>Removed %1</translation>
+    </message>
+    <message>
+        <source>Keine Firmware-Datei für %1</source>
+        <translation>No firmware file for %1</translation>
+    </message>
+    <message>
+        <source>initramfs-tools ist nicht installiert: keine initramfs zu erneuern</source>
+        <translation>initramfs-tools is not installed: no initramfs to update</translation>
+    </message>
+    <message>
+        <source>GRUB ist nicht installiert: damit die EDID auch nach einem Neustart gilt, dies von Hand in die Kernel-Befehlszeile aufnehmen:</source>
+        <translation>GRUB is not installed: for the EDID to be used after a reboot, add this to the kernel&apos;s command line by hand:</translation>
+    </message>
+    <message>
+        <source>Erledigt: %1 verwendet die EDID bis zum nächsten Neustart; „Zurücksetzen“ hebt das sofort auf.</source>
+        <translation>Done: %1 uses the EDID until the next reboot; “Reset” undoes it at once.</translation>
+    </message>
+    <message>
+        <source>Erledigt: %1 verwendet die EDID aus %2, auch nach einem Neustart; „Zurücksetzen“ hebt das auf.</source>
+        <translation>Done: %1 uses the EDID from %2, after a reboot too; “Reset” undoes it.</translation>
+    </message>
+    <message>
+        <source>Erledigt: %1 verwendet wieder die EDID der Anzeige.</source>
+        <translation>Done: %1 uses the display&apos;s own EDID again.</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3568,281 @@
     <message>
         <source>Keine sichtbaren Pixel oder Zeilen</source>
         <translation>no addressable pixels or lines</translation>
+    </message>
+</context>
+<context>
+    <name>timingdialog</name>
+    <message>
+        <source>Verfahren</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Breite (Pixel)</source>
+        <translation>Width (pixels)</translation>
+    </message>
+    <message>
+        <source>Höhe (Zeilen)</source>
+        <translation>Height (lines)</translation>
+    </message>
+    <message>
+        <source>Bildwiederholrate (Hz)</source>
+        <translation>Refresh rate (Hz)</translation>
+    </message>
+    <message>
+        <source>Horizontale Austastung (80 bis 200 Pixel)</source>
+        <translation>Horizontal blanking (80 to 200 pixels)</translation>
+    </message>
+    <message>
+        <source>DMT-ID</source>
+        <translation>DMT ID</translation>
+    </message>
+    <message>
+        <source>VIC</source>
+        <translation>VIC</translation>
+    </message>
+    <message>
+        <source>Pixeltakt (MHz)</source>
+        <translation>Pixel clock (MHz)</translation>
+    </message>
+    <message>
+        <source>Horizontale Austastung (Pixel)</source>
+        <translation>Horizontal blanking (pixels)</translation>
+    </message>
+    <message>
+        <source>Horizontale vordere Schwarzschulter (Pixel)</source>
+        <translation>Horizontal front porch (pixels)</translation>
+    </message>
+    <message>
+        <source>Horizontaler Sync (Pixel)</source>
+        <translation>Horizontal sync (pixels)</translation>
+    </message>
+    <message>
+        <source>Vertikale Austastung (Zeilen je Halbbild)</source>
+        <translation>Vertical blanking (lines per field)</translation>
+    </message>
+    <message>
+        <source>Vertikale vordere Schwarzschulter (Zeilen)</source>
+        <translation>Vertical front porch (lines)</translation>
+    </message>
+    <message>
+        <source>Vertikaler Sync (Zeilen)</source>
+        <translation>Vertical sync (lines)</translation>
+    </message>
+    <message>
+        <source>Pixeltakt</source>
+        <translation>Pixel clock</translation>
+    </message>
+    <message>
+        <source>Im Deskriptor</source>
+        <translation>In the descriptor</translation>
+    </message>
+    <message>
+        <source>Horizontal (Pixel)</source>
+        <translation>Horizontal (pixels)</translation>
+    </message>
+    <message>
+        <source>Sichtbar</source>
+        <translation>Addressable</translation>
+    </message>
+    <message>
+        <source>Vordere Schwarzschulter</source>
+        <translation>Front porch</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Hintere Schwarzschulter</source>
+        <translation>Back porch</translation>
+    </message>
+    <message>
+        <source>Austastung</source>
+        <translation>Blanking</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Sync-Polarität</source>
+        <translation>Sync polarity</translation>
+    </message>
+    <message>
+        <source>Abtastung</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Zeilenfrequenz</source>
+        <translation>Line rate</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>CVT 1.2 (normale Austastung)</source>
+        <translation>CVT 1.2 (normal blanking)</translation>
+    </message>
+    <message>
+        <source>CVT-RB v1 (verkürzte Austastung)</source>
+        <translation>CVT-RB v1 (reduced blanking)</translation>
+    </message>
+    <message>
+        <source>CVT-RB v2</source>
+        <translation>CVT-RB v2</translation>
+    </message>
+    <message>
+        <source>CVT-RB v3</source>
+        <translation>CVT-RB v3</translation>
+    </message>
+    <message>
+        <source>GTF</source>
+        <translation>GTF</translation>
+    </message>
+    <message>
+        <source>DMT</source>
+        <translation>DMT</translation>
+    </message>
+    <message>
+        <source>CTA-861 VIC</source>
+        <translation>CTA-861 VIC</translation>
+    </message>
+    <message>
+        <source>Von Hand</source>
+        <translation>By hand</translation>
+    </message>
+    <message>
+        <source>Zeilensprung</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Rate × 1000/1001 (z. B. 59,94 statt 60 Hz)</source>
+        <translation>Rate × 1000/1001 (e.g. 59.94 instead of 60 Hz)</translation>
+    </message>
+    <message>
+        <source>Früher VSync (in der Mitte der Austastung)</source>
+        <translation>Early vsync (in the middle of the blanking)</translation>
+    </message>
+    <message>
+        <source>Sekundäre Kurve</source>
+        <translation>Secondary curve</translation>
+    </message>
+    <message>
+        <source>Nach DMT-ID statt nach Größe und Rate</source>
+        <translation>By DMT ID instead of size and rate</translation>
+    </message>
+    <message>
+        <source>Horizontaler Sync positiv</source>
+        <translation>Horizontal sync positive</translation>
+    </message>
+    <message>
+        <source>Vertikaler Sync positiv</source>
+        <translation>Vertical sync positive</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Take</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Horizontale Austastung</source>
+        <translation>Horizontal blanking</translation>
+    </message>
+    <message>
+        <source>Horizontale vordere Schwarzschulter</source>
+        <translation>Horizontal front porch</translation>
+    </message>
+    <message>
+        <source>Horizontaler Sync</source>
+        <translation>Horizontal sync</translation>
+    </message>
+    <message>
+        <source>Vertikale Austastung</source>
+        <translation>Vertical blanking</translation>
+    </message>
+    <message>
+        <source>Vertikale vordere Schwarzschulter</source>
+        <translation>Vertical front porch</translation>
+    </message>
+    <message>
+        <source>Vertikaler Sync</source>
+        <translation>Vertical sync</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Vordere Schwarzschulter und Sync füllen die horizontale Austastung: keine hintere Schwarzschulter.</source>
+        <translation>Front porch and sync fill the horizontal blanking: no back porch.</translation>
+    </message>
+    <message>
+        <source>Vordere Schwarzschulter und Sync füllen die vertikale Austastung: keine hintere Schwarzschulter.</source>
+        <translation>Front porch and sync fill the vertical blanking: no back porch.</translation>
+    </message>
+    <message>
+        <source>%1 ergibt für diese Angaben kein Timing.</source>
+        <translation>%1 gives no timing for these values.</translation>
+    </message>
+    <message>
+        <source>DMT-ID %1 ist nicht vergeben.</source>
+        <translation>DMT ID %1 is not assigned.</translation>
+    </message>
+    <message>
+        <source>Die DMT-Liste hat kein Timing %1.</source>
+        <translation>The DMT list has no timing %1.</translation>
+    </message>
+    <message>
+        <source>VIC %1 ist reserviert.</source>
+        <translation>VIC %1 is reserved.</translation>
+    </message>
+    <message>
+        <source>reserviert</source>
+        <translation>reserved</translation>
+    </message>
+    <message>
+        <source>Vertikal (Zeilen, Austastung je Halbbild)</source>
+        <translation>Vertical (lines, blanking per field)</translation>
+    </message>
+    <message>
+        <source>Vertikal (Zeilen)</source>
+        <translation>Vertical (lines)</translation>
+    </message>
+    <message>
+        <source>Halbbildfrequenz</source>
+        <translation>Field rate</translation>
+    </message>
+    <message>
+        <source>Bildfrequenz</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message>
+        <source>positiv</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>negativ</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>progressiv</source>
+        <translation>progressive</translation>
     </message>
 </context>
 <context>
@@ -3923,6 +4304,34 @@
         <translation>The EDID the kernel uses for display %1; it differs from the EDID in the display&apos;s EEPROM.</translation>
     </message>
     <message>
+        <source>Die EDID hat 1 Fehler (Prüfen zeigt ihn). Trotzdem senden?</source>
+        <translation>The EDID has 1 error (Check shows it). Send anyway?</translation>
+    </message>
+    <message>
+        <source>Die EDID hat %1 Fehler (Prüfen zeigt sie). Trotzdem senden?</source>
+        <translation>The EDID has %1 errors (Check shows them). Send anyway?</translation>
+    </message>
+    <message>
+        <source>Die EDID hat 1 Fehler (Prüfen zeigt ihn). Trotzdem verwenden?</source>
+        <translation>The EDID has 1 error (Check shows it). Use it anyway?</translation>
+    </message>
+    <message>
+        <source>Die EDID hat %1 Fehler (Prüfen zeigt sie). Trotzdem verwenden?</source>
+        <translation>The EDID has %1 errors (Check shows them). Use it anyway?</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Listet, was in der aktuellen EDID gegen den Standard verstößt</source>
+        <translation>Lists what breaks the standard in the current EDID</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Prüfung der EDID; „Prüfen“ listet die Befunde</source>
+        <translation>Result of the EDID&apos;s check; “Check” lists the findings</translation>
+    </message>
+    <message>
         <source>Alle Änderungen verwerfen</source>
         <translation>Discard all changes</translation>
     </message>
@@ -3968,62 +4377,122 @@
     </message>
 </context>
 <context>
-    <name>overridesteps</name>
+    <name>audioformats</name>
     <message>
-        <source>Anschluss %1</source>
-        <translation>Connector %1</translation>
+        <source>Die Lautsprecherbelegung hat 24 Bits.</source>
+        <translation>The speaker allocation has 24 bits.</translation>
+    </message>
+</context>
+<context>
+    <name>ctablocks</name>
+    <message>
+        <source>Hier liegt keine CTA-861-Erweiterung.</source>
+        <translation>There is no CTA-861 extension here.</translation>
     </message>
     <message>
-        <source>EDID mit %1 Bytes: Kopf und Prüfsummen gültig</source>
-        <translation>EDID of %1 bytes: header and checksums valid</translation>
+        <source>Eine CTA-861-Erweiterung vor Revision 3 hat keine Datenblöcke.</source>
+        <translation>A CTA-861 extension before revision 3 has no data blocks.</translation>
     </message>
     <message>
-        <source>Die EDID (%1 Bytes) wird in %2 geschrieben</source>
-        <translation>Writing the EDID (%1 bytes) to %2</translation>
+        <source>Der Versatz der Detailed Timings (Byte 2 der Erweiterung) ist ungültig.</source>
+        <translation>The offset of the detailed timings (byte 2 of the extension) is invalid.</translation>
     </message>
     <message>
-        <source>%1 wird geschrieben: %2</source>
-        <translation>Writing %1: %2</translation>
+        <source>Ein Datenblock reicht über den Beginn der Detailed Timings hinaus.</source>
+        <translation>A data block runs past the start of the detailed timings.</translation>
     </message>
     <message>
-        <source>%1 wird in %2 geschrieben</source>
-        <translation>Writing %1 to %2</translation>
+        <source>Ein Datenblock hat 0 bis 31 Bytes Inhalt.</source>
+        <translation>A data block holds 0 to 31 bytes.</translation>
     </message>
     <message>
-        <source>%1 wird geschrieben</source>
-        <translation>Writing %1</translation>
+        <source>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</source>
+        <translation>That does not fit into the 128 bytes of the extension: %1 bytes are missing.</translation>
     </message>
     <message>
-        <source>%1 wird ausgeführt</source>
-        <translation>Running %1</translation>
+        <source>Diesen Datenblock gibt es nicht.</source>
+        <translation>There is no such data block.</translation>
+    </message>
+</context>
+<context>
+    <name>recipes</name>
+    <message>
+        <source>Nur 1080p (4K-Formate entfernen)</source>
+        <translation>1080p only (remove 4K formats)</translation>
     </message>
     <message>
-        <source>%1 entfernt</source>
-        <translation>Removed %1</translation>
+        <source>Nur Stereo-PCM</source>
+        <translation>Stereo PCM only</translation>
     </message>
     <message>
-        <source>Keine Firmware-Datei für %1</source>
-        <translation>No firmware file for %1</translation>
+        <source>Ohne HDR</source>
+        <translation>Without HDR</translation>
     </message>
     <message>
-        <source>initramfs-tools ist nicht installiert: keine initramfs zu erneuern</source>
-        <translation>initramfs-tools is not installed: no initramfs to update</translation>
+        <source>Nur RGB</source>
+        <translation>RGB only</translation>
     </message>
     <message>
-        <source>GRUB ist nicht installiert: damit die EDID auch nach einem Neustart gilt, dies von Hand in die Kernel-Befehlszeile aufnehmen:</source>
-        <translation>GRUB is not installed: for the EDID to be used after a reboot, add this to the kernel&apos;s command line by hand:</translation>
+        <source>DVI (ohne Audio)</source>
+        <translation>DVI (without audio)</translation>
     </message>
     <message>
-        <source>Erledigt: %1 verwendet die EDID bis zum nächsten Neustart; „Zurücksetzen“ hebt das sofort auf.</source>
-        <translation>Done: %1 uses the EDID until the next reboot; “Reset” undoes it at once.</translation>
+        <source>Dieses Rezept gibt es nicht: %1</source>
+        <translation>There is no such recipe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>videoformats</name>
+    <message>
+        <source>VIC %1 gibt es nicht.</source>
+        <translation>VIC %1 does not exist.</translation>
     </message>
     <message>
-        <source>Erledigt: %1 verwendet die EDID aus %2, auch nach einem Neustart; „Zurücksetzen“ hebt das auf.</source>
-        <translation>Done: %1 uses the EDID from %2, after a reboot too; “Reset” undoes it.</translation>
+        <source>VIC %1 steht zweimal in der Liste.</source>
+        <translation>VIC %1 is in the list twice.</translation>
     </message>
     <message>
-        <source>Erledigt: %1 verwendet wieder die EDID der Anzeige.</source>
-        <translation>Done: %1 uses the display&apos;s own EDID again.</translation>
+        <source>Nur VIC 1 bis 64 können als nativ markiert werden.</source>
+        <translation>Only VIC 1 to 64 can be marked native.</translation>
+    </message>
+</context>
+<context>
+    <name>timingplacement</name>
+    <message>
+        <source>Im Basisblock ist kein Deskriptor frei.</source>
+        <translation>No descriptor of the base block is free.</translation>
+    </message>
+    <message>
+        <source>Das passt nicht in die 128 Bytes der Erweiterung: es fehlen %1 Bytes.</source>
+        <translation>That does not fit into the 128 bytes of the extension: %1 bytes are missing.</translation>
+    </message>
+    <message>
+        <source>EDID 1.0 kennt in den Deskriptoren nur Detailed Timings.</source>
+        <translation>EDID 1.0 knows only detailed timings in its descriptors.</translation>
+    </message>
+    <message>
+        <source>Ab EDID 1.3 muss der erste Deskriptor ein Detailed Timing sein.</source>
+        <translation>From EDID 1.3 on the first descriptor must be a detailed timing.</translation>
+    </message>
+    <message>
+        <source>Hier liegt kein Detailed Timing.</source>
+        <translation>There is no detailed timing here.</translation>
+    </message>
+    <message>
+        <source>Dieses Timing lässt sich nicht weiter verschieben.</source>
+        <translation>This timing cannot be moved further.</translation>
+    </message>
+    <message>
+        <source>Das Timing (%1 kHz, %2 Hz, %3 MHz) liegt außerhalb der Bereichsgrenzen (%4-%5 kHz, %6-%7 Hz, %8 MHz).</source>
+        <translation>The timing (%1 kHz, %2 Hz, %3 MHz) lies outside the range limits (%4-%5 kHz, %6-%7 Hz, %8 MHz).</translation>
+    </message>
+    <message>
+        <source>Die EDID hat keine Bereichsgrenzen.</source>
+        <translation>The EDID has no range limits.</translation>
+    </message>
+    <message>
+        <source>Die Bereichsgrenzen können diese Werte nicht aufnehmen.</source>
+        <translation>The range limits cannot hold these values.</translation>
     </message>
 </context>
 </TS>

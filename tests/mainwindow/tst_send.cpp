@@ -457,6 +457,8 @@ void tst_send::send_data()
     c.fromdisplay = true;
     c.written = 128;
     c.pages = c.accepted = c.total = 16;
+    // Zeros have no header: asked about first, before the dialog opens.
+    c.boxes.prepend(QStringLiteral("Die EDID hat 1 Fehler (Prüfen zeigt ihn). Trotzdem senden?"));
     QTest::newRow("no backup and no read-back, zeros sent") << c;
 
     c = sent;

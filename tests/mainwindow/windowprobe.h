@@ -2,6 +2,7 @@
 #define WINDOWPROBE_H
 
 #include "backupsdialog.h"
+#include "checkdialog.h"
 #include "detailtree.h"
 #include "edid.h"
 #include "sourceentry.h"
@@ -64,6 +65,10 @@ public:
     QString lastdir() const { return window.lastdir.absolutePath(); }
 
     QLabel *hintline() const { return window.targetdialog.hintline; }
+
+    QAction *checkaction() const { return window.checkaction; }
+    QLabel *checklabel() const { return window.checklabel; }
+    checkdialog *checkwindow() const { return window.checkwindow; }
 
     // The backups dialog of "Sicherungen…" while it is open.
     static QTableView *backuptable(backupsdialog &dialog) { return dialog.table; }

@@ -6,6 +6,7 @@
 #include "edidlength.h"
 #include "edidtext.h"
 #include "lumbra.h"
+#include "recipes.h"
 #include "reportwriter.h"
 
 #include <QProcess>
@@ -193,6 +194,9 @@ private slots:
     void binary_data();
     void binary();
     void customizedreport();
+    void apply_data();
+    void apply();
+    void applyrefused();
     void loadsnographics();
     void hex_data();
     void hex();
@@ -406,6 +410,10 @@ void tst_edidreport::usage_data()
     QTest::newRow("bin and hex") << QStringList{"--bin", "--hex", sampleextension};
     QTest::newRow("check and lines") << QStringList{"--check", "--lines", sampleextension};
     QTest::newRow("standard input twice") << QStringList{"-", sampleextension, "-"};
+    QTest::newRow("unknown recipe") << QStringList{"--apply", "4k-only", sampleextension};
+    QTest::newRow("apply without recipe") << QStringList{"--apply"};
+    QTest::newRow("keep-hdmi without dvi") << QStringList{"--apply=no-hdr", "--keep-hdmi", sampleextension};
+    QTest::newRow("timing and apply") << QStringList{"--timing", "cvt", "1920x1080@60", "--apply", "dvi"};
 }
 
 void tst_edidreport::usage()
@@ -425,6 +433,7 @@ void tst_edidreport::help()
         QVERIFY(r.out.startsWith("Usage: edidreport"));
         QVERIFY(r.out.contains("--packed"));
         QVERIFY(r.out.contains("--customize=extension|extender|both"));
+        QVERIFY(r.out.contains("--apply RECIPE"));
         QVERIFY(r.out.contains("--bin"));
         QVERIFY(r.out.contains("--hex"));
         QVERIFY(r.out.contains("standard input"));
@@ -719,6 +728,48 @@ void tst_edidreport::customizedreport()
 
     const result lines = run({QStringLiteral("--lines"), QStringLiteral("--customize=both"), sampleextension});
     QCOMPARE(lines.out, expected(customized(load(sampleextension), true, true), true));
+}
+
+void tst_edidreport::apply_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<bool>("keephdmi");
+    for (const recipes::recipe &r : recipes::all())
+        QTest::addRow("%s", r.name) << QStringList{QStringLiteral("--apply"), QLatin1String(r.name)} << QString::fromLatin1(r.name) << false;
+    QTest::newRow("dvi, HDMI kept") << QStringList{"--apply=dvi", "--keep-hdmi"} << "dvi" << true;
+}
+
+// --apply writes what the recipe makes of the EDID as loaded, as hex or as
+// the report of the changed EDID.
+void tst_edidreport::apply()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, recipe);
+    QFETCH(bool, keephdmi);
+    const QString file = corpus + QStringLiteral("peers/lg-oled55e6v-hdmi.bin");
+    const editresult changed = recipes::apply(filebytes(file), recipe, keephdmi);
+    QVERIFY(changed.ok());
+    QVERIFY(changed.bytes != filebytes(file));
+    const result hex = run(options + QStringList{QStringLiteral("--hex"), file});
+    QCOMPARE(hex.exitcode, 0);
+    QVERIFY(hex.err.isEmpty());
+    QCOMPARE(hex.out, edidtext::hexlines(changed.bytes));
+    const result report = run(options + QStringList{file});
+    QCOMPARE(report.exitcode, 0);
+    QCOMPARE(report.out, expectedof(changed.bytes, false));
+}
+
+// An EDID the recipe cannot change is said on stderr, written as it was, and
+// the exit status is 1; the others of the batch are changed.
+void tst_edidreport::applyrefused()
+{
+    const QString broken = corpus + QStringLiteral("packed/record-109209-speaker-header-at-169.bin");
+    const QString good = corpus + QStringLiteral("peers/lg-oled55e6v-hdmi.bin");
+    const result r = run({QStringLiteral("--apply"), QStringLiteral("no-hdr"), QStringLiteral("--hex"), broken, good});
+    QCOMPARE(r.exitcode, 1);
+    QVERIFY2(r.err.contains("no-hdr: "), r.err.constData());
+    QCOMPARE(r.out, edidtext::hexlines(filebytes(broken)) + edidtext::hexlines(recipes::apply(filebytes(good), QStringLiteral("no-hdr")).bytes));
 }
 
 // Scripts start the tool once per file: it must not load the graphical stack
