@@ -155,8 +155,28 @@ void linetemplate::fill(const textarg *args, int count, linebuffer &lines) const
     write(lines.append(filledlength(args, count)), args, count);
 }
 
+namespace {
+thread_local int untranslatedguards = 0;
+}
+
+reporttexts::untranslated::untranslated()
+{
+    ++untranslatedguards;
+}
+
+reporttexts::untranslated::~untranslated()
+{
+    --untranslatedguards;
+}
+
 reporttexts &reporttexts::current()
 {
+    if (untranslatedguards > 0) {
+        // The code's texts never change: kept for the thread's life.
+        thread_local reporttexts english;
+        english.translating = false;
+        return english;
+    }
     thread_local reporttexts texts;
     QCoreApplication *application = QCoreApplication::instance();
     const unsigned changes = languagechanges.load(std::memory_order_acquire);
@@ -187,7 +207,7 @@ const linetemplate &reporttexts::add(const char *source)
         }
     }
     // The class edid is the context, as its tr() would have it.
-    entries.emplace_back(QCoreApplication::translate("edid", source));
+    entries.emplace_back(translating ? QCoreApplication::translate("edid", source) : QString::fromUtf8(source));
     std::size_t i = hash(source) & (buckets.size() - 1);
     while (buckets[i].source)
         i = (i + 1) & (buckets.size() - 1);

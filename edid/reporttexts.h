@@ -96,6 +96,18 @@ public:
 
     reporttexts() = default;
     reporttexts(const reporttexts &) = delete;
+
+    // While one lives, decoders made on this thread report in the code's own
+    // English texts whatever translators are installed: what a report line
+    // stands for is known by its English name (the table of fields).
+    class untranslated
+    {
+    public:
+        untranslated();
+        ~untranslated();
+        untranslated(const untranslated &) = delete;
+        untranslated &operator=(const untranslated &) = delete;
+    };
     reporttexts &operator=(const reporttexts &) = delete;
 
 private:
@@ -130,6 +142,7 @@ private:
     unsigned generation = 0;
     const void *application = nullptr;
     bool caching = true;
+    bool translating = true;
 };
 
 #endif

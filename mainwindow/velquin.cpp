@@ -43,6 +43,7 @@ velquin::velquin(splash *splashscreen, const QStringList &arguments)
     buildtoolbar();
     buildoverrideaction();
     buildstatusbar();
+    buildfieldediting();
     buildcheck();
     connect(&targetdialog, &senddialog::statusmessage, statusbar, &QStatusBar::showMessage);
     connect(&targetdialog, &senddialog::displayread, this, &velquin::displayread);

@@ -30,6 +30,7 @@ class checkdialog;
 class detailtree;
 class edid;
 class edidmodel;
+class fieldeditor;
 class rawmodel;
 class splash;
 class sourceentry;
@@ -125,6 +126,8 @@ private:
     // Bearbeiten between Datei and Optionen, and the raw table's input
     // (entryedit.cpp).
     void buildediting();
+    // The editors of the tree's values (fieldediting.cpp).
+    void buildfieldediting();
     // Undo, redo and discard follow the current entry's steps.
     void editactions();
     // Puts bytes into an entry (the steps of the edit path call it) and
@@ -253,6 +256,7 @@ private:
     QAction *redoaction = nullptr;
     QAction *discardaction = nullptr;
     QUndoGroup *undogroup = nullptr; // the current entry's steps are its active stack
+    fieldeditor *fieldeditors = nullptr; // the tree's value column
     edidmodel *treemodel = nullptr; // owned
     rawmodel *tablemodel = nullptr; // owned
     QList<sourceentry *> entries;   // owned, one for each item of sourcebox

@@ -149,7 +149,14 @@ Qt::ItemFlags edidmodel::flags(const QModelIndex &index) const
         return Qt::NoItemFlags;
     if (index.column() == 0)
         return Qt::ItemIsEnabled;
+    if (valueseditable && index.column() == 1 && !itemat(index)->value(1).isNull())
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void edidmodel::setvalueseditable(bool editable)
+{
+    valueseditable = editable;
 }
 
 void edidmodel::setlines(const QVariant &value, int role)

@@ -39,10 +39,16 @@ public:
     void setlines(const QVariant &value, int role);
     void buildtree(const QStringList &lines, treeitem *parent);
 
+    // Whether the values of rows that come from bytes (rows with a byte
+    // range or a value) may open an editor; off by default. The model itself
+    // never changes a value: an editor writes the bytes, and a new report follows.
+    void setvalueseditable(bool editable);
+
 private:
     treeitem *itemat(const QModelIndex &index) const;
 
     treeitem *rootitem;
+    bool valueseditable = false;
 };
 
 #endif

@@ -2650,6 +2650,21 @@
     </message>
 </context>
 <context>
+    <name>fieldeditor</name>
+    <message>
+        <source>%1 in Schritten von %2</source>
+        <translation>%1 in Schritten von %2</translation>
+    </message>
+    <message>
+        <source>%1 ändern</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 bis %2 (hexadezimal)</source>
+        <translation>Erlaubt: %1 bis %2 (hexadezimal)</translation>
+    </message>
+</context>
+<context>
     <name>fieldhelp</name>
     <message>
         <source>Herstellerkennung: drei Buchstaben, die die Hersteller bei der UEFI anmelden.</source>

@@ -64,6 +64,7 @@ private slots:
     void fixedasnumber();
     void storedtextsstayintact();
     void followslanguage();
+    void untranslatedwhilekept();
 };
 
 // Every marker form QString::arg knows, also in translations that reorder,
@@ -215,6 +216,29 @@ void tst_reporttexts::followslanguage()
 
     QVERIFY(QCoreApplication::removeTranslator(&first));
     QCOMPARE(vendorlines(), english);
+}
+
+// While a guard lives, a decoder reports in the code's English with a
+// translator installed; before and after it, in the translator's language.
+void tst_reporttexts::untranslatedwhilekept()
+{
+    const QStringList english = {QStringLiteral(" Vendor & Product Identification"),
+                                 QStringLiteral("  Manufacturer Name\t   \t8,2")};
+    const QStringList marked = {QStringLiteral(" Hersteller-1"), QStringLiteral("  Herstellername-1\t   \t8,2")};
+    markedtranslator first(QStringLiteral("-1"));
+    QVERIFY(QCoreApplication::installTranslator(&first));
+    QCOMPARE(vendorlines(), marked);
+    {
+        const reporttexts::untranslated guard;
+        QCOMPARE(vendorlines(), english);
+        {
+            const reporttexts::untranslated inner;
+            QCOMPARE(vendorlines(), english);
+        }
+        QCOMPARE(vendorlines(), english);
+    }
+    QCOMPARE(vendorlines(), marked);
+    QVERIFY(QCoreApplication::removeTranslator(&first));
 }
 
 QTEST_GUILESS_MAIN(tst_reporttexts)

@@ -63,6 +63,7 @@ private slots:
     void buildtree();
     void boldtitles();
     void flags();
+    void valueseditable();
     void setlineswithotherrole();
     void setlinesreplaces();
     void removerowsrefused();
@@ -157,6 +158,28 @@ void tst_edidmodel::flags()
     QCOMPARE(model.flags(QModelIndex()), Qt::ItemFlags(Qt::NoItemFlags));
     QVERIFY(!model.setData(a.siblingAtColumn(1), QStringLiteral("changed")));
     QCOMPARE(a.siblingAtColumn(1).data().toString(), QStringLiteral("1"));
+}
+
+// Only the values of rows that have one open an editor, and only when asked;
+// the model's own cells still never change.
+void tst_edidmodel::valueseditable()
+{
+    edidmodel model;
+    model.setvalueseditable(true);
+    model.setlines(QStringList{"EDID", " Title", "  A\t1\t8,2", "  B\t2"}, Qt::EditRole);
+    const QModelIndex title = model.index(0, 0, model.index(0, 0));
+    const QModelIndex a = model.index(0, 0, title);
+    const QModelIndex b = model.index(1, 0, title);
+    const Qt::ItemFlags editable = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    QCOMPARE(model.flags(a.siblingAtColumn(1)), editable);
+    QCOMPARE(model.flags(b.siblingAtColumn(1)), editable);
+    QCOMPARE(model.flags(a), Qt::ItemFlags(Qt::ItemIsEnabled));
+    QCOMPARE(model.flags(a.siblingAtColumn(2)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    QCOMPARE(model.flags(title.siblingAtColumn(1)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    QVERIFY(!model.setData(a.siblingAtColumn(1), QStringLiteral("changed")));
+    QCOMPARE(a.siblingAtColumn(1).data().toString(), QStringLiteral("1"));
+    model.setvalueseditable(false);
+    QCOMPARE(model.flags(a.siblingAtColumn(1)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
 
 void tst_edidmodel::setlineswithotherrole()
