@@ -5,6 +5,7 @@
 // compared with what the decoder shows on the field's line.
 #include "edid.h"
 #include "fieldagreement.h"
+#include "packedset.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,27 +22,6 @@ QByteArray entrybytes(const edid &decoder)
     QByteArray bytes(decoder.length(), '\0');
     decoder.rawdata(bytes.data());
     return bytes;
-}
-
-QString packedset()
-{
-    const QString packed = QStringLiteral(VELQUIN_BINARY_DIR "/linuxhw-edid-256.bin");
-    const QString source = shareddir + QStringLiteral("/bench/linuxhw-edid-256.bin.xz");
-    const QFileInfo unpacked(packed);
-    if (unpacked.exists() && unpacked.lastModified() >= QFileInfo(source).lastModified())
-        return packed;
-    const QString partial = packed + QStringLiteral(".fields.part");
-    QProcess xz;
-    xz.setStandardOutputFile(partial);
-    xz.start(QStringLiteral("xz"), {QStringLiteral("-dc"), source});
-    if (!xz.waitForFinished(-1) || xz.exitStatus() != QProcess::NormalExit || xz.exitCode() != 0) {
-        QFile::remove(partial);
-        return QString();
-    }
-    QFile::remove(packed);
-    if (!QFile::rename(partial, packed))
-        return QString();
-    return packed;
 }
 
 } // namespace
@@ -96,7 +76,7 @@ void tst_fieldsweep::packed()
 {
     if (!QFileInfo::exists(shareddir + QStringLiteral("/bench/linuxhw-edid-256.bin.xz")))
         QSKIP("the packed linuxhw data set (../shared/bench) is not beside the checkout");
-    const QString path = packedset();
+    const QString path = packedset(shareddir, QStringLiteral(".fields.part"));
     QVERIFY2(!path.isEmpty(), "could not unpack the packed data set with xz");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -4,6 +4,7 @@
 // byte, zeros behind its detailed timings, every detailed timing it had, and
 // the blocks that point at video formats in agreement with them.
 #include "editinvariants.h"
+#include "packedset.h"
 #include "recipes.h"
 
 #include <QDir>
@@ -17,27 +18,6 @@ using namespace editinvariants;
 namespace {
 
 const QString shareddir = QStringLiteral(VELQUIN_SHARED_DIR);
-
-QString packedset()
-{
-    const QString packed = QStringLiteral(VELQUIN_BINARY_DIR "/linuxhw-edid-256.bin");
-    const QString source = shareddir + QStringLiteral("/bench/linuxhw-edid-256.bin.xz");
-    const QFileInfo unpacked(packed);
-    if (unpacked.exists() && unpacked.lastModified() >= QFileInfo(source).lastModified())
-        return packed;
-    const QString partial = packed + QStringLiteral(".recipes.part");
-    QProcess xz;
-    xz.setStandardOutputFile(partial);
-    xz.start(QStringLiteral("xz"), {QStringLiteral("-dc"), source});
-    if (!xz.waitForFinished(-1) || xz.exitStatus() != QProcess::NormalExit || xz.exitCode() != 0) {
-        QFile::remove(partial);
-        return QString();
-    }
-    QFile::remove(packed);
-    if (!QFile::rename(partial, packed))
-        return QString();
-    return packed;
-}
 
 struct tally
 {
@@ -107,7 +87,7 @@ void tst_recipesweep::packed()
 {
     if (!QFileInfo::exists(shareddir + QStringLiteral("/bench/linuxhw-edid-256.bin.xz")))
         QSKIP("the packed linuxhw data set (../shared/bench) is not beside the checkout");
-    const QString path = packedset();
+    const QString path = packedset(shareddir, QStringLiteral(".recipes.part"));
     QVERIFY2(!path.isEmpty(), "could not unpack the packed data set with xz");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

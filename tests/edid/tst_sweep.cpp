@@ -9,6 +9,7 @@
 #include "customizeentry.h"
 #include "edid.h"
 #include "edidfile.h"
+#include "packedset.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -92,28 +93,6 @@ QString bytefault(const unsigned char *input, const edid &decoder)
     return QString();
 }
 
-// The packed set, unpacked once into the build folder and reused afterwards.
-QString packedset()
-{
-    const QString packed = QStringLiteral(VELQUIN_BINARY_DIR "/linuxhw-edid-256.bin");
-    const QString source = shareddir + QStringLiteral("/bench/linuxhw-edid-256.bin.xz");
-    const QFileInfo unpacked(packed);
-    if (unpacked.exists() && unpacked.lastModified() >= QFileInfo(source).lastModified())
-        return packed;
-    const QString partial = packed + QStringLiteral(".part");
-    QProcess xz;
-    xz.setStandardOutputFile(partial);
-    xz.start(QStringLiteral("xz"), {QStringLiteral("-dc"), source});
-    if (!xz.waitForFinished(-1) || xz.exitStatus() != QProcess::NormalExit || xz.exitCode() != 0) {
-        QFile::remove(partial);
-        return QString();
-    }
-    QFile::remove(packed);
-    if (!QFile::rename(partial, packed))
-        return QString();
-    return packed;
-}
-
 } // namespace
 
 class tst_sweep : public QObject
@@ -169,7 +148,7 @@ void tst_sweep::packed()
 {
     if (!QFileInfo::exists(shareddir + QStringLiteral("/bench/linuxhw-edid-256.bin.xz")))
         QSKIP("the packed linuxhw data set (../shared/bench) is not beside the checkout");
-    const QString path = packedset();
+    const QString path = packedset(shareddir, QStringLiteral(".part"));
     QVERIFY2(!path.isEmpty(), "could not unpack the packed data set with xz");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -202,7 +181,7 @@ void tst_sweep::packed()
 // sanitizers; the report of the result is laid out where time allows.
 void tst_sweep::customized()
 {
-    const QString path = packedset();
+    const QString path = packedset(shareddir, QStringLiteral(".part"));
     QVERIFY2(!path.isEmpty(), "could not unpack the packed data set with xz");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -255,7 +234,7 @@ void tst_sweep::classicunchanged()
         QSKIP("the whole report of every record is made in the build without sanitizers only");
     if (!QFileInfo::exists(shareddir + QStringLiteral("/bench/linuxhw-edid-256.bin.xz")))
         QSKIP("the packed linuxhw data set (../shared/bench) is not beside the checkout");
-    const QString path = packedset();
+    const QString path = packedset(shareddir, QStringLiteral(".part"));
     QVERIFY2(!path.isEmpty(), "could not unpack the packed data set with xz");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
